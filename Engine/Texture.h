@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Geometry.h"
+#include "Engine/Object.h"
+
+#include <map>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+struct SdlDeleter
+{
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+};
+
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
+
+/// Decoded pixels. They move to the renderer when they are first drawn.
+class Texture : public Object
+{
+public:
+    explicit Texture(SurfaceHandle pixels);
+    ~Texture() override;
+
+    /// Decodes a picture file by its content, bypassing the cache. Null, with a line in the log, if it is not one.
+    static Ptr<Texture> load(const std::string& name);
+
+    /// How many textures exist, cached or not.
+    static int liveCount();
+
+    Size size() const { return m_size; }
+    bool hasAlpha() const { return m_hasAlpha; }
+    SDL_Texture* uploadTo(SDL_Renderer* renderer);
+
+private:
+    SurfaceHandle m_pixels;
+    std::unique_ptr<SDL_Texture, SdlDeleter> m_uploaded;
+    Size m_size;
+    bool m_hasAlpha;
+};
+
+/// Textures by file name. Dropping one does not affect the sprites and animations that use it.
+class TextureCache
+{
+public:
+    /// Loads the file unless it is cached. Null, and reported as missing, if it cannot be loaded.
+    Ptr<Texture> get(const std::string& name);
+
+    void remove(const std::string& name) { m_textures.erase(name); }
+    void removeUnused();
+
+private:
+    std::map<std::string, Ptr<Texture>> m_textures;
+    int m_generation = 0;
+};
+
+TextureCache& textures();
+
+} // namespace engine
