@@ -9,5 +9,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 
-# SDL_mixer's flags carry another _XOPEN_SOURCE than POCO's do; SDL's headers need none of them.
-set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+# SDL2_mixer's flags define this too, with another value than POCO's.
+get_target_property(sdl_options PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
+list(FILTER sdl_options EXCLUDE REGEX _XOPEN_SOURCE)
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
