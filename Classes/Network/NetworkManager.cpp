@@ -2,8 +2,8 @@
 
 #include "Engine/Log.h"
 #include "Manager/Texts.h"
+#include "Network/InterruptibleSocket.h"
 #include "Network/MessageBtwnNetworkAndUi.h"
-#include "Network/ServerSocket.h"
 #include "Network/Wire.h"
 #include "Platform/Platform.h"
 
@@ -49,7 +49,7 @@ NetworkManager* NetworkManager::getInstance()
 }
 
 NetworkManager::NetworkManager()
-    : m_socket(std::make_unique<ServerSocket>()), m_networkQueue(std::make_unique<Poco::NotificationQueue>()),
+    : m_socket(std::make_unique<InterruptibleSocket>()), m_networkQueue(std::make_unique<Poco::NotificationQueue>()),
       m_uiQueue(std::make_unique<Poco::NotificationQueue>())
 {
     init();

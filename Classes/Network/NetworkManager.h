@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-class ServerSocket;
+class InterruptibleSocket;
 
 namespace Poco {
 class Exception;
@@ -107,7 +107,7 @@ private:
     int increaseResultIDFailCount() { return ++m_resultIDFailCount; }
     void resetResultIDFailCount() { m_resultIDFailCount = 0; }
 
-    const std::unique_ptr<ServerSocket> m_socket;
+    const std::unique_ptr<InterruptibleSocket> m_socket;
     const std::unique_ptr<Poco::NotificationQueue> m_networkQueue;
     const std::unique_ptr<Poco::NotificationQueue> m_uiQueue;
     std::thread m_activity;

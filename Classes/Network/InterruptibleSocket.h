@@ -7,7 +7,7 @@
 
 /// The connection to the game server, for one thread, with waits that another thread can cut short.
 /// Failures are POCO exceptions, as is an interrupted connect.
-class ServerSocket
+class InterruptibleSocket
 {
 public:
     /// Looks the host up. The only time limit is the system's.

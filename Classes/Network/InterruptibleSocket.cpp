@@ -1,4 +1,4 @@
-#include "Network/ServerSocket.h"
+#include "Network/InterruptibleSocket.h"
 
 #include <Poco/Net/NetException.h>
 #include <Poco/Net/SocketImpl.h>
@@ -31,7 +31,7 @@ Lookup lookUp(const std::string& host, int port)
 
 } // namespace
 
-SocketAddress ServerSocket::resolve(const std::string& host, int port) const
+SocketAddress InterruptibleSocket::resolve(const std::string& host, int port) const
 {
     // The resolver cannot be interrupted, so it gets a thread that can be left behind.
     std::packaged_task task(lookUp);
@@ -46,7 +46,7 @@ SocketAddress ServerSocket::resolve(const std::string& host, int port) const
     return result.address;
 }
 
-void ServerSocket::connect(const SocketAddress& address)
+void InterruptibleSocket::connect(const SocketAddress& address)
 {
     {
         const std::scoped_lock lock(m_mutex);
@@ -69,24 +69,24 @@ void ServerSocket::connect(const SocketAddress& address)
     m_socket.setKeepAlive(true);
 }
 
-void ServerSocket::close()
+void InterruptibleSocket::close()
 {
     const std::scoped_lock lock(m_mutex);
     m_socket = Poco::Net::StreamSocket();
 }
 
-bool ServerSocket::write(const std::string& bytes)
+bool InterruptibleSocket::write(const std::string& bytes)
 {
     const int size = static_cast<int>(bytes.size());
     return m_socket.sendBytes(bytes.data(), size) == size;
 }
 
-int ServerSocket::receive(char* buffer, int size)
+int InterruptibleSocket::receive(char* buffer, int size)
 {
     return m_socket.receiveBytes(buffer, size);
 }
 
-void ServerSocket::setInterrupted(bool interrupted)
+void InterruptibleSocket::setInterrupted(bool interrupted)
 {
     const std::scoped_lock lock(m_mutex);
     m_interrupted = interrupted;
@@ -99,7 +99,7 @@ void ServerSocket::setInterrupted(bool interrupted)
     }
 }
 
-void ServerSocket::throwIfInterrupted() const
+void InterruptibleSocket::throwIfInterrupted() const
 {
     if (m_interrupted)
         throw Poco::Net::ConnectionAbortedException();
