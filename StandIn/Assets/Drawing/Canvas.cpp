@@ -37,6 +37,15 @@ void addPathSegment(cairo_t* context, char command, std::istream& data)
         const Point second = next();
         const Point end = next();
         cairo_curve_to(context, first.x, first.y, second.x, second.y, end.x, end.y);
+    } else if (command == 'O') {
+        const Point radius = next();
+        cairo_save(context);
+        cairo_translate(context, first.x, first.y);
+        cairo_scale(context, radius.x, radius.y);
+        cairo_new_sub_path(context);
+        cairo_arc(context, 0, 0, 1, 0, TURN);
+        cairo_close_path(context);
+        cairo_restore(context);
     } else {
         data.setstate(std::ios::failbit);
     }

@@ -76,6 +76,7 @@ public:
     /// A rectangle whose top is a half circle.
     Canvas& arch(const Rect& rect);
     /// SVG path data with the absolute commands M, L, Q, C and Z, such as "M0 0 L8 0 Q8 8 0 8 Z".
+    /// "O x y rx ry" adds an ellipse.
     Canvas& path(const std::string& data);
 
     Canvas& fill(const Paint& paint);

@@ -23,6 +23,12 @@ constexpr Painter PAINTERS[] = {
     {"digits", paintDigits, "color outline"},
     {"emblem", paintEmblem, "shape color rim glyph font"},
 
+    {"figure", paintFigure, "look action view"},
+    {"sword", paintSword, "sheet action"},
+    {"creature", paintCreature, "look action view"},
+    {"burst", paintBurst, "style color"},
+    {"trinket", paintTrinket, "shape color trim"},
+
     {"text", paintText, "font color outline stroke left right serif wrap title"},
     {"glyph", paintGlyph, "tint wash outline stroke standing"},
     {"box", paintBox, "color to line stroke radius"},

@@ -18,6 +18,13 @@ void paintSlot(Canvas& canvas, const Layer& layer);
 void paintDigits(Canvas& canvas, const Layer& layer);
 void paintEmblem(Canvas& canvas, const Layer& layer);
 
+// Fighters and items.
+void paintFigure(Canvas& canvas, const Layer& layer);
+void paintSword(Canvas& canvas, const Layer& layer);
+void paintCreature(Canvas& canvas, const Layer& layer);
+void paintBurst(Canvas& canvas, const Layer& layer);
+void paintTrinket(Canvas& canvas, const Layer& layer);
+
 // Details on top of other layers.
 void paintText(Canvas& canvas, const Layer& layer);
 void paintGlyph(Canvas& canvas, const Layer& layer);
