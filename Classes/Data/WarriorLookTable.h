@@ -42,3 +42,13 @@ constexpr const WarriorLookRow& warriorLookOrPlain(WARRIOR_ID look)
 {
     return WARRIOR_LOOK_TABLE[look >= 0 && look < std::ssize(WARRIOR_LOOK_TABLE) ? look : WARRIOR_PLAIN];
 }
+
+/// The plain look for an item that is no armour.
+constexpr WARRIOR_ID warriorLookOf(ITEM_ID armour)
+{
+    for (WARRIOR_ID look = 0; look < std::ssize(WARRIOR_LOOK_TABLE); ++look) {
+        if (WARRIOR_LOOK_TABLE[look].costume == armour)
+            return look;
+    }
+    return WARRIOR_PLAIN;
+}

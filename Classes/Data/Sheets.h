@@ -1,0 +1,8 @@
+#pragma once
+
+// The sheets of the catalogues' animations. Each catalogue loads its own only once and the frame cache may be
+// emptied later, so a screen that draws from them loads them again.
+
+inline constexpr const char* EFFECT_SHEET = "images/effect/effect.plist";
+inline constexpr const char* CHARACTER_SHEET = "images/character/character.plist";
+inline constexpr const char* WEAPON_SHEET = "images/weapon/weapon.plist";
