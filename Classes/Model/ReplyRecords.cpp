@@ -1,5 +1,7 @@
 #include "Model/ReplyRecords.h"
 
+#include "Data/ItemFactory.h"
+#include "Data/WarriorFactory.h"
 #include "Model/User.h"
 #include "Network/Base64.h"
 #include "Network/proto/CharacterCommand.pb.h"
@@ -77,6 +79,8 @@ constexpr auto toSword = [](const auto& entry) {
     sword.options_all = sword.options_default;
     sword.options_all.insert(sword.options_all.end(), sword.options_random.begin(), sword.options_random.end());
     sword.socket_items = convertAll(entry.socket_items(), [](const auto& gem) { return gem.jewelry_item_id(); });
+    warriorFactory().getItemidSwordInfo(sword.item_id, sword.sword_drawing);
+    itemFactory().getItem(sword.item_id, sword.catalogue_item);
     if constexpr (requires { entry.build_up_gold(); }) {
         sword.build_up_gold = entry.build_up_gold();
         sword.build_up_stone = entry.build_up_stone();

@@ -25,10 +25,10 @@ constexpr Color ROT = 0x8caa84;
 
 constexpr Creature CREATURES[] = {
     {"goli", "😼", 0x4cb8a0, 1, 88, Imp, 0x4cb8a0, PURPLE, 0, Thief},
-    {"stage01_goblin", "👺", MOSS, 1, 90, Savage, MOSS, LEATHER, 5},
+    {"stage01_goblin", "👺", MOSS, 1, 90, Savage, MOSS, LEATHER, 5, Turned},
     {"stage01_gol", "🗿", NONE, 0, 136, Stone, ROCK, MOSS},
     {"stage01_graybear", "🐻", 0xb4b0b4, 0.95, 104, Beast, 0x7a767c, 0xc8c4c4},
-    {"stage01_hobgo", "👺", NONE, 0, 104, Savage, 0xdc5438, SOOT, 3},
+    {"stage01_hobgo", "👺", NONE, 0, 104, Savage, 0xdc5438, SOOT, 3, Turned},
     {"stage01_liz", "🐲", NONE, 0, 108, Savage, 0x8cbc3c, LEATHER, 4},
     {"stage01_lizardw", "🐲", NONE, 0, 128, Soldier, 0x8cbc3c, BRASS, 12},
     {"stage01_ork", "🐗", 0x94c878, 0.9, 112, Savage, SWAMP, HIDE, 8},
@@ -45,7 +45,7 @@ constexpr Creature CREATURES[] = {
     {"stage02_sucw", "👩🏻‍🦳", GLACIER, 0.35, 116, Winged, 0xdce4ec, AZURE, 18},
     {"stage02_zom", "🥴", 0x7c9c74, 1, 106, Savage, ROT, 0x5c5478},
     {"stage03_bas", "🐍", TEAL, 0.5, 124, Whole, NONE, NONE, 0, Crowned},
-    {"stage03_degob", "👺", 0xf0c878, 1, 94, Savage, 0xc8a460, TEAL, 4},
+    {"stage03_degob", "👺", 0xf0c878, 1, 94, Savage, 0xc8a460, TEAL, 4, Turned},
     {"stage03_deliz", "🐲", SAND, 0.9, 118, Soldier, SAND, RED, 25},
     {"stage03_dra", "🦖", SAND, 0.9, 140, Whole},
     {"stage03_firegol", "🗿", EMBER, 1, 138, Stone, 0x9c4030, GOLD, 0, Ablaze},
@@ -67,7 +67,7 @@ constexpr Creature CREATURES[] = {
     {"stage05_firedrake", "🦖", EMBER, 1, 148, Whole},
     {"stage05_firedrasol", "🐲", EMBER, 1, 134, Soldier, EMBER, SOOT, 42},
     {"stage05_firegol", "🗿", SOOT, 1, 144, Stone, SOOT, FIRE, 0, Ablaze},
-    {"stage05_firehe", "🐕", 0x8c3438, 0.9, 108, Whole, NONE, NONE, 0, Ablaze},
+    {"stage05_firehe", "🐺", 0x7c2c34, 0.95, 116, Beast, 0x6c2c34, FIRE, 0, Ablaze},
     {"stage05_fireskel", "💀", FIRE, 0.55, 114, Bones, 0xf8c8a0, SOOT, 37, Ablaze},
     {"stage05_firetree1", "🌲", FIRE, 0.9, 140, Tree, NONE, NONE, 0, Ablaze},
     {"stage05_firetree2", "🌳", 0x8c4440, 0.9, 160, Tree, NONE, NONE, 0, Ablaze},
@@ -141,7 +141,8 @@ GlyphStyle glyphStyle(const Creature& creature, Stance stance)
             .wash = stance == Stance::Hurt     ? SCARLET.faded(0.35)
                     : stance == Stance::Fallen ? INK.faded(0.35)
                                                : NONE,
-            .outlineWidth = 1.2};
+            .outlineWidth = 1.2,
+            .mirrored = (creature.traits & Turned) != 0};
 }
 
 void drawTraitsBehind(Canvas& canvas, const Creature& creature, Stance stance, const Rect& head)
@@ -218,6 +219,7 @@ void drawCreature(Canvas& canvas, const Creature& creature, Stance stance)
 {
     const auto saved = canvas.place({0, 0}, creature.height / UNIT_HEIGHT);
     canvas.shadow({0, -1}, 34, 6, 0.45);
+    canvas.rect({-200, -200, 400, 205}).clip(); // a long robe would sink into the ground
     (isWhole(creature) ? drawWhole : drawOnRig)(canvas, creature, stance);
 }
 

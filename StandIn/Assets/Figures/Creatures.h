@@ -26,6 +26,7 @@ enum Trait : unsigned
     Crowned = 1,
     Ablaze = 2,
     Thief = 4,
+    Turned = 8, ///< the glyph looks to the right
 };
 
 struct Creature

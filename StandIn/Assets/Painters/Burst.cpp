@@ -135,7 +135,7 @@ void paintBurst(Canvas& canvas, const Layer& layer)
     const Style& style = layer.choice("style", STYLES);
     const Color color = layer.color("color", GOLD);
     const double time = (layer.frame + 1.0) / layer.frames;
-    const auto saved = canvas.place(layer.box().centre(), std::min(layer.width, layer.height) / 100);
+    const auto saved = canvas.place(layer.box().centre(), std::min(layer.width, layer.height) / 106);
     canvas.group(style.fades ? std::min(1.0, 2.1 - 1.7 * time) : 1, [&] {
         canvas.glow({0, 0}, 48, color.faded(style.glow));
         style.draw(canvas, color, time);

@@ -18,7 +18,7 @@ namespace {
 // On the fight screen, y up.
 constexpr double GROUND_Y = 162;
 constexpr double WARRIOR_FEET_X = 352;
-constexpr double MONSTER_FEET_X = 476;
+constexpr double MONSTER_FRONT_X = 420;
 constexpr double SHADOW_Y = WARRIOR_Y - 15;
 
 struct NamedAction
@@ -93,7 +93,7 @@ void paintFightingCreature(Canvas& canvas, const Layer& layer, const Creature& c
     Image stance(static_cast<int>(layer.width), static_cast<int>(layer.height));
     {
         Canvas aside(stance);
-        standInFight(aside, layer, {placed.x, placed.y}, MONSTER_FEET_X);
+        standInFight(aside, layer, {placed.x, placed.y}, MONSTER_FRONT_X + std::round(creature.height * 0.42));
         drawCreature(aside, creature, step.stance);
     }
     canvas.image(stance, layer.box().moved(step.shift, 0));
@@ -104,7 +104,7 @@ void paintFightingCreature(Canvas& canvas, const Layer& layer, const Creature& c
 void paintFigure(Canvas& canvas, const Layer& layer)
 {
     const std::string view = layer.text("view", "fight");
-    const Pose pose = poseIn(layer);
+    const Pose pose = layer.has("action") ? poseIn(layer) : Pose{};
     if (view == "shadow") {
         standInFight(canvas, layer, {WARRIOR_X, SHADOW_Y}, WARRIOR_FEET_X);
         canvas.shadow({pose.x + 2, -1}, 30 + pose.drop, 6, 0.45);

@@ -66,10 +66,10 @@ constexpr Trinket TRINKETS[] = {
      }},
     {"hilt",
      [](Color color, Color trim) -> Cartoon {
-         return {{"M-4 -23 L4 -23 L4 -14 L-4 -14 Z", STEEL},
+         return {{"M-6 -20 L-2 -26 L1 -21 L6 -27 L6 -8 L-6 -8 Z", STEEL},
                  {"M-4 -10 L4 -10 L4 16 L-4 16 Z", trim},
                  {"M-4 -2 L4 -5 M-4 4 L4 1 M-4 10 L4 7", trim.darker(0.5), Inked},
-                 {"M0 -17 Q-20 -18 -21 -3 Q-12 -10 0 -8 Q12 -10 21 -3 Q20 -18 0 -17 Z O 0 18 6 6", color}};
+                 {"M0 -11 Q-11 -10 -17 -17 Q-18 -3 0 -3 Q18 -3 17 -17 Q11 -10 0 -11 Z O 0 18 6 6", color}};
      }},
     {"blade",
      [](Color color, Color trim) -> Cartoon {
