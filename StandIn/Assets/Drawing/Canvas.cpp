@@ -202,6 +202,25 @@ Canvas& Canvas::clip()
     return *this;
 }
 
+Canvas& Canvas::within(const std::function<void(const Rect& bounds)>& draw)
+{
+    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> shape(cairo_copy_path(context()),
+                                                                             cairo_path_destroy);
+    const auto saved = save();
+    draw(clip().bounds());
+    cairo_new_path(context());
+    cairo_append_path(context(), shape.get());
+    return *this;
+}
+
+Rect Canvas::bounds() const
+{
+    Point from;
+    Point to;
+    cairo_path_extents(context(), &from.x, &from.y, &to.x, &to.y);
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void Canvas::glow(Point centre, double radius, Color color)
 {
     const auto saved = save();
@@ -232,10 +251,23 @@ void Canvas::image(const Image& image, const Rect& where, double opacity)
     cairo_paint_with_alpha(context(), opacity);
 }
 
-void Canvas::group(double opacity, const std::function<void()>& draw)
+void Canvas::light(Color color)
+{
+    const auto saved = save();
+    cairo_set_operator(context(), CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source(context(), Paint(color).pattern());
+    cairo_paint(context());
+}
+
+void Canvas::group(double opacity, const std::function<void()>& draw, Color wash)
 {
     cairo_push_group(context());
     draw();
+    if (wash.alpha > 0) {
+        cairo_set_operator(context(), CAIRO_OPERATOR_ATOP);
+        cairo_set_source(context(), Paint(wash).pattern());
+        cairo_paint(context());
+    }
     cairo_pop_group_to_source(context());
     cairo_paint_with_alpha(context(), opacity);
 }

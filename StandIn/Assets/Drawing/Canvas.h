@@ -83,14 +83,19 @@ public:
     Canvas& stroke(const Paint& paint, double width);
     Canvas& erase();
     Canvas& clip();
+    /// Draws inside the current shape, which is current again afterwards.
+    Canvas& within(const std::function<void(const Rect& bounds)>& draw);
+    Rect bounds() const;
 
     /// Soft light that adds to what is there.
     void glow(Point centre, double radius, Color color);
     /// A soft dark ellipse on the ground.
     void shadow(Point centre, double radiusX, double radiusY, double opacity = 0.5);
     void image(const Image& image, const Rect& where, double opacity = 1);
-    /// Draws aside and blends the result in as one.
-    void group(double opacity, const std::function<void()>& draw);
+    /// Draws aside, lays `wash` over what was drawn, and blends the result in as one.
+    void group(double opacity, const std::function<void()>& draw, Color wash = NONE);
+    /// Multiplies everything drawn so far by the colour.
+    void light(Color color);
 
     /// The clip and the transformation come back when the result is destroyed.
     [[nodiscard]] Saved save();

@@ -9,11 +9,9 @@ namespace {
 void fillAndStroke(Canvas& canvas, const Layer& layer)
 {
     const Color color = layer.color("color", layer.has("line") ? NONE : BLACK.faded(0.4));
-    double unused = 0;
-    double top = 0;
-    double bottom = 0;
-    cairo_path_extents(canvas.context(), &unused, &top, &unused, &bottom);
-    canvas.fill(layer.has("to") ? Paint::vertical(top, bottom, {color, layer.color("to", color)}) : Paint(color));
+    const Rect bounds = canvas.bounds();
+    canvas.fill(layer.has("to") ? Paint::vertical(bounds.y, bounds.bottom(), {color, layer.color("to", color)})
+                                : Paint(color));
     canvas.stroke(layer.color("line", NONE), layer.number("stroke", 1));
 }
 

@@ -28,6 +28,11 @@ constexpr Painter PAINTERS[] = {
     {"creature", paintCreature, "look action view"},
     {"burst", paintBurst, "style color"},
     {"trinket", paintTrinket, "shape color trim"},
+    {"landscape", paintLandscape, "land seed road walk light"},
+    {"village", paintVillage, ""},
+    {"building", paintBuilding, "place halo"},
+    {"room", paintRoom, "place"},
+    {"keeper", paintKeeper, "place"},
 
     {"text", paintText, "font color outline stroke left right serif wrap title"},
     {"glyph", paintGlyph, "tint wash outline stroke standing"},

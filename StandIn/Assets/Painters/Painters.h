@@ -24,6 +24,12 @@ void paintSword(Canvas& canvas, const Layer& layer);
 void paintCreature(Canvas& canvas, const Layer& layer);
 void paintBurst(Canvas& canvas, const Layer& layer);
 void paintTrinket(Canvas& canvas, const Layer& layer);
+// Scenery.
+void paintLandscape(Canvas& canvas, const Layer& layer);
+void paintVillage(Canvas& canvas, const Layer& layer);
+void paintBuilding(Canvas& canvas, const Layer& layer);
+void paintRoom(Canvas& canvas, const Layer& layer);
+void paintKeeper(Canvas& canvas, const Layer& layer);
 
 // Details on top of other layers.
 void paintText(Canvas& canvas, const Layer& layer);
