@@ -38,7 +38,7 @@ CPlatformManager::~CPlatformManager()
 
 void CPlatformManager::startLoading(float seconds)
 {
-    if (!std::exchange(m_loading, true))
+    if (m_loadingAllowed && !std::exchange(m_loading, true))
         platform().startLoading(static_cast<int>(seconds * 1000));
 }
 

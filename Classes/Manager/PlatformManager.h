@@ -23,6 +23,8 @@ public:
     void startLoading(float seconds);
     void stopLoading();
     bool isLoading() const { return m_loading; }
+    /// While it is not allowed, starting does nothing.
+    void setLoadingAllowed(bool allowed) { m_loadingAllowed = allowed; }
 
     void requestRegistered() { platform().requestRegistered(); }
     void onRegisteredOk(const std::string& token) { m_registeredToken = token; }
@@ -51,10 +53,23 @@ private:
     void onSignInFailed() override;
 
     bool m_loading = false;
+    bool m_loadingAllowed = true;
     std::string m_registeredToken;
 };
 
 inline CPlatformManager& platformManager()
 {
     return *CPlatformManager::getInstance();
+}
+
+// The two calls around nearly every request.
+
+inline void startLoading(float seconds)
+{
+    platformManager().startLoading(seconds);
+}
+
+inline void stopLoading()
+{
+    platformManager().stopLoading();
 }

@@ -33,3 +33,13 @@ struct quest_info
     int reward_gold = 0;
     std::vector<quest_reward_item_info> reward_items;
 };
+
+/// One step of progress to report. Both are 0 when there is nothing to report.
+struct quest_send_mission_info
+{
+    int quest_id = 0;
+    int target_id = 0;
+
+    explicit operator bool() const { return quest_id != 0 || target_id != 0; }
+    bool operator==(const quest_send_mission_info&) const = default;
+};

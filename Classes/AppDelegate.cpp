@@ -1,0 +1,81 @@
+#include "AppDelegate.h"
+
+#include "Data/ItemFactory.h"
+#include "Data/MonsterFactory.h"
+#include "Engine/Audio.h"
+#include "Engine/Director.h"
+#include "Engine/Font.h"
+#include "Manager/AudioManager.h"
+#include "Manager/DBManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/TextManager.h"
+#include "Model/User.h"
+#include "Network/CommandHandler.h"
+#include "Network/NetworkManager.h"
+#include "Platform/Platform.h"
+#include "Scene/SceneBase.h"
+#include "Widget/Placing.h"
+
+using namespace engine;
+
+namespace {
+
+void setUpView(const PixelFormat& format)
+{
+    if (!director().view())
+        director().setView(View::openWindow("Velmorant", SCREEN_SIZE, format));
+    director().setDesignSize(SCREEN_SIZE);
+    if (director().view())
+        director().view()->setFrameSize(director().designSize());
+    director().setFrameInterval(1.0 / 60);
+    Font::setSystemFont(GAME_FONT);
+}
+
+void setSceneBuilders()
+{
+    scenes().setBuilder(SCENE_SPLASH, [](int) { return sceneWith<CSceneBase>(); });
+}
+
+} // namespace
+
+bool AppDelegate::onLaunch()
+{
+    setUpView(pixelFormat());
+
+    // The connection itself is started when the splash screen is over.
+    network().setServerInfo(platform().settings().serverHost, platform().settings().serverPort);
+    commands().start();
+
+    // The language has to be settled, and the texts in place, before the catalogues read theirs.
+    user().getUser_LanguageType();
+    CDBManager::getInstance(CDBManager::SETTINGS_FILE)->initializeLocalizationDB();
+    CItemFactory::getInstance();
+    CMonsterFactory::getInstance();
+
+    setSceneBuilders();
+    scenes().setScene(SCENE_SPLASH, ETransition::None, 0.2f);
+    return true;
+}
+
+void AppDelegate::onEnterBackground()
+{
+    director().stopFrameLoop();
+    audio().pauseMusic();
+    audio().stopAllEffects();
+}
+
+void AppDelegate::onEnterForeground()
+{
+    director().startFrameLoop();
+    audio().resumeMusic();
+    sounds().preLoadEffectSoundFiles();
+    if (user().getCurrentWarrior())
+        commands().sendCommand_ReqServerTime(user().getUser_email(), warrior().getNickName());
+}
+
+void AppDelegate::onTerminate()
+{
+    network().stop();
+    commands().stop();
+    user().stopStopWatch();
+}

@@ -1,0 +1,16 @@
+#include "Dialog/Common/ResultPopup.h"
+
+#include "Widget/Placing.h"
+
+void ResultPopup::answer(enumPopupResult result)
+{
+    setPopupResult(result);
+    m_onResult(this, result);
+    hide();
+}
+
+void ResultPopup::addYesNoButtons()
+{
+    addButton(m_window, CONFIRM_BUTTON, {100, 40}, {this, &ResultPopup::onYes});
+    addButton(m_window, CANCEL_BUTTON, {300, 40}, {this, &ResultPopup::onNo});
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Engine/Geometry.h"
+#include "Manager/DialogCallbacks.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+class CMonster;
+class CSceneBase;
+class CWarrior;
+enum velmPlace : int;
+struct _eNews;
+struct _shopitem_info;
+struct item_info;
+struct letter_info;
+struct monster;
+struct quest_info;
+struct user_items;
+struct user_sword_info;
+
+/// The stack of open dialogs, and the one way to open each of them. A show operation is defined beside its dialog. It
+/// returns the dialog, which belongs to the running scene, or null if that could not be made.
+class CDialogManager
+{
+public:
+    static CDialogManager* getInstance();
+
+    /// Adds the dialog to the running scene, above the open ones. A topmost one also stays above all later ones.
+    void pushDialog(const engine::Ptr<CDialog>& dialog, bool topmost);
+    void pushDialog(const engine::Ptr<CDialog>& dialog, bool /*flag*/, bool topmost) { pushDialog(dialog, topmost); }
+    void pushDialog(const engine::Ptr<CDialog>& dialog, bool, engine::Color, bool topmost)
+    {
+        pushDialog(dialog, topmost);
+    }
+
+    void popDialog();
+
+    /// Does nothing for a dialog that is not on the stack.
+    void popDialog(const CDialog* dialog);
+
+    // Dialog/Common
+    CDialog* ShowMessagePopupDialog(const std::string& title, const std::string& message, int seconds,
+                                    ExitCallback onExit = {});
+    CDialog* ShowOneButtonDialog(const std::string& message, ExitCallback onExit = {});
+    CDialog* ShowYesNoDialog(const std::string& message, ResultCallback onResult);
+    CDialog* ShowInventoryExtandDialog(int price, ResultCallback onResult);
+    CDialog* ShowGetTreasureBoxItemsDialog(const std::vector<int>& itemIds, int money, ExitCallback onExit);
+    CDialog* ShowVilliageInformationDialog();
+
+    // Dialog/Account
+
+    // Dialog/Village
+
+    // Dialog/Inventory
+
+    // Dialog/Forge
+
+    // Dialog/Shop
+
+    // Dialog/Player: quests and rewards
+
+    // Dialog/Player: the character, letters and settings
+
+    // Dialog/Player: friends
+
+    // Dialog/Fight: dungeons
+
+    // Dialog/Fight: the colosseum
+
+private:
+    /// What every show operation does: unless the dialog is null, lets `prepare` hand it its data, and pushes it.
+    template <class Dialog, class Prepare>
+    Dialog* show(const engine::Ptr<Dialog>& dialog, Prepare prepare)
+    {
+        if (dialog) {
+            prepare(*dialog);
+            pushDialog(dialog, false);
+        }
+        return dialog.get();
+    }
+
+    template <class Dialog>
+    Dialog* show(const engine::Ptr<Dialog>& dialog)
+    {
+        return show(dialog, [](Dialog&) {});
+    }
+
+    int nextZ() const;
+
+    /// Bottom first. The entries of dialogs that went with their scene stay on purpose, and raise the z of later ones.
+    std::vector<engine::WeakPtr<CDialog>> m_stack;
+};
+
+inline CDialogManager& dialogs()
+{
+    return *CDialogManager::getInstance();
+}
+
+/// The game's usual notice: no title, and gone after two seconds.
+CDialog* showMessage(const std::string& message, ExitCallback onExit = {});

@@ -1,0 +1,53 @@
+#include "Widget/ItemSlot.h"
+
+#include "Data/ItemFactory.h"
+#include "Manager/TextManager.h"
+#include "Widget/Placing.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t STRIP_SLOTS_IN_VIEW = 5;
+
+} // namespace
+
+Sprite* addThumbnail(Node* slot, ITEM_ID item)
+{
+    item_info info;
+    return addSprite(slot, itemFactory().getItem(item, info) ? info.image : GOLD_THUMBNAIL, slot->center());
+}
+
+Label* addCountLabel(Node* thumbnail, const std::string& text)
+{
+    const TextStyle style{.size = textManager().getItemNameFontSize(),
+                          .box = {60, 0},
+                          .align = Align::Right,
+                          .font = textManager().getItemNameFontName()};
+    Label* label = addLabel(thumbnail, text, style, {0, thumbnail->height() - 17});
+    label->setAnchor(ANCHOR_BOTTOM_LEFT);
+    return label;
+}
+
+Sprite* addItemSlot(Node* parent, const SlotContent& content, Vec2 position)
+{
+    Sprite* slot = addSprite(parent, ITEM_SLOT_PICTURE, position);
+    Sprite* thumbnail = addThumbnail(slot, content.item);
+    if (content.count)
+        addCountLabel(thumbnail, std::to_string(*content.count));
+    return slot;
+}
+
+Ptr<ScrollView> makeItemStrip(const std::vector<SlotContent>& contents)
+{
+    const auto row = make<ColorLayer>(CLEAR, Size{ITEM_SLOT_SIZE * contents.size(), ITEM_SLOT_SIZE});
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        addItemSlot(row.get(), contents[i], {ITEM_SLOT_SIZE * (i + 0.5), ITEM_SLOT_SIZE / 2});
+
+    const Size window{ITEM_SLOT_SIZE * std::min(contents.size(), STRIP_SLOTS_IN_VIEW) + 2, ITEM_SLOT_SIZE};
+    auto strip = make<ScrollView>(window, row);
+    strip->setDirection(ScrollDirection::Horizontal);
+    strip->setBounces(false);
+    strip->setIgnoresAnchor(false);
+    return strip;
+}

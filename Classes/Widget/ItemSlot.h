@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Data/ItemId.h"
+#include "Engine/Label.h"
+#include "Engine/ScrollView.h"
+#include "Engine/Sprite.h"
+
+#include <optional>
+
+inline constexpr float ITEM_SLOT_SIZE = 67;
+inline constexpr const char* ITEM_SLOT_PICTURE = "vil_inven_itemslot00.png";
+inline constexpr const char* GOLD_THUMBNAIL = "sum_it_52.jpg";
+
+/// What one slot shows.
+struct SlotContent
+{
+    ITEM_ID item = ITEM_NONE;
+    std::optional<int> count;
+};
+
+/// Centres the item's thumbnail on `slot`. An item that the catalogue does not know looks like gold.
+engine::Sprite* addThumbnail(engine::Node* slot, ITEM_ID item);
+
+/// Writes into the upper right corner of a thumbnail.
+engine::Label* addCountLabel(engine::Node* thumbnail, const std::string& text);
+
+/// A slot with its thumbnail and, if it has one, its count.
+engine::Sprite* addItemSlot(engine::Node* parent, const SlotContent& content, engine::Vec2 position);
+
+/// A row of slots, centred on its position. It shows five and scrolls to the rest.
+engine::Ptr<engine::ScrollView> makeItemStrip(const std::vector<SlotContent>& contents);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Label.h"
+#include "Engine/Menu.h"
+#include "Engine/Sprite.h"
+
+// One call for each row of a screen's layout. A `picture` is the name of a cached frame or, if it has a folder in it,
+// of a file. A missing picture gives an empty sprite, never null. What is returned belongs to the parent.
+
+inline constexpr engine::Size SCREEN_SIZE{800, 480};
+inline constexpr engine::Vec2 SCREEN_CENTER = SCREEN_SIZE.center();
+
+struct ButtonPictures
+{
+    std::string normal;
+    std::string pressed;
+};
+
+inline const ButtonPictures CONFIRM_BUTTON{"bt_conf.png", "bt_conf1.png"};
+inline const ButtonPictures CANCEL_BUTTON{"bt_canc.png", "bt_canc1.png"};
+
+engine::Ptr<engine::Sprite> makeSprite(const std::string& picture);
+
+/// For a menu that the caller makes, such as a radio or a scroll menu.
+engine::Ptr<engine::PictureItem> makeButton(const ButtonPictures& pictures, engine::MenuItem::Handler handler = {});
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 position, int z = 0,
+                          int tag = engine::NO_TAG);
+
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const engine::TextStyle& style,
+                        engine::Vec2 position, int z = 0);
+
+/// Puts the item into a menu of its own, centred on `position`. The menu gets `z`; both get `tag`.
+engine::Menu* addMenu(engine::Node* parent, const engine::Ptr<engine::MenuItem>& item, engine::Vec2 position, int z = 0,
+                      int tag = engine::NO_TAG);
+
+/// A two-picture button in a menu of its own, which is the button's `parent()`.
+engine::PictureItem* addButton(engine::Node* parent, const ButtonPictures& pictures, engine::Vec2 position,
+                               engine::MenuItem::Handler handler, int z = 0, int tag = engine::NO_TAG);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Label.h"
+
+// White text in the game's font. A style is a plain record: copy it and change what differs.
+
+engine::TextStyle gameText(float size, engine::Size box = {}, engine::Align align = engine::Align::Center,
+                           engine::VAlign valign = engine::VAlign::Center);
+
+/// The platform's font, without a box.
+engine::TextStyle systemText(float size);
+
+engine::TextStyle popupTitleStyle();
+engine::TextStyle popupMessageStyle(float sizeChange = 0);
