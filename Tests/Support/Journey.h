@@ -1,0 +1,97 @@
+#pragma once
+
+#include "AppDelegate.h"
+#include "Tests/Support/ManualClock.h"
+#include "Tests/Support/Player.h"
+#include "Tests/Support/TestPlatform.h"
+#include "Tests/Support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace support {
+
+enum class Language
+{
+    Korean,
+    English
+};
+
+/// The real client against the real stand-in server, in a folder and on ports of their own. Before each frame the
+/// network comes to rest, so a reply lands in the frame after its request and a run repeats exactly.
+///
+/// The journey fails at its end if a picture, sound or text was missing, or if the loading indicator is still on.
+class Journey : public testing::Test, public Player
+{
+public:
+    static constexpr const char* EMAIL = "hero@example.com";
+    static constexpr const char* HERO = "Hero";
+
+    void frame() override;
+
+protected:
+    explicit Journey(Language language = Language::Korean);
+    ~Journey() override;
+    void TearDown() override;
+
+    /// Starts the game as a tap on its icon would. Once for a process.
+    void launch();
+
+    /// Launches, and goes to a screen with nothing on it, with the common sheets loaded and the connection started.
+    void launchOntoEmptyScene();
+
+    /// Puts the account EMAIL on the server, with a new character HERO who has declined the tutorial.
+    void addHero();
+
+    /// Launches and plays on as HERO, who must be on the server.
+    void startPlaying();
+
+    /// Runs each part in a process of its own, one after the other on the same folders. Make it the whole test.
+    void overRestarts(const std::vector<std::function<void()>>& launches);
+
+    /// Makes frames until no request is open, a held one aside, and no handler has sent another.
+    void settle();
+
+    /// Lets that much time pass on the clocks of client and server at once.
+    void skipTime(int seconds);
+
+    /// Replaces the client's rolls, which otherwise come from a fixed seed.
+    static void scriptRolls(std::function<std::uint32_t(int sides)> source);
+
+    /// The effects played so far, as "sounds/win.mp3".
+    const std::vector<std::string>& playedSounds() const { return m_sounds; }
+
+    std::string screenFolder() const override;
+    void waitUntilTouchable() override;
+
+private:
+    void waitForNetwork();
+    void runInOwnProcess(std::size_t launch) const;
+
+    TempFolder m_ownFolder;
+    std::mt19937 m_dice;
+    std::vector<std::string> m_sounds;
+    bool m_launched = false;
+
+protected:
+    /// Holds "client", "server" and "keyring".
+    const std::filesystem::path folder;
+    ManualClock clock;
+    TestServer server;
+    TestPlatform phone;
+    AppDelegate application;
+};
+
+/// For `TEST_P`, with `IN_EACH_LANGUAGE(Suite);` at the end of the file.
+class BilingualJourney : public Journey, public testing::WithParamInterface<Language>
+{
+protected:
+    BilingualJourney() : Journey(GetParam()) {}
+};
+
+} // namespace support
+
+#define IN_EACH_LANGUAGE(Suite)                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(support::Language::Korean, support::Language::English),          \
+                             [](const auto& info) { return info.index == 0 ? "ko" : "en"; })
