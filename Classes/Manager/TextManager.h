@@ -9,7 +9,7 @@
 inline constexpr const char* GAME_FONT = "font/08SeoulNamsanB.ttf";
 
 /// The labels of the character information.
-enum _eMyInfoLabel : int
+enum _eMyInfoLabel : int // NOLINT(bugprone-reserved-identifier)
 {
     MYINFO_HIT_POINTS,
     MYINFO_EXPERIENCE,

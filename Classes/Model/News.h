@@ -3,7 +3,7 @@
 #include <string>
 
 /// A picture that is shown after login.
-struct _eNews
+struct _eNews // NOLINT(bugprone-reserved-identifier)
 {
     std::string title;
     std::string content;  ///< The picture's address.

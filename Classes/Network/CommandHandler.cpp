@@ -32,7 +32,6 @@ CommandHandler::CommandHandler() : m_delivery(std::make_unique<Delivery>())
 
 CommandHandler::~CommandHandler()
 {
-    m_delivery->event.clear();
     stop();
 }
 

@@ -58,9 +58,10 @@ void InterruptibleSocket::connect(const SocketAddress& address)
         !m_socket.poll(std::chrono::microseconds(INTERRUPT_CHECK).count(), Socket::SELECT_WRITE | Socket::SELECT_ERROR))
         throwIfInterrupted();
 
-    if (const int error = m_socket.impl()->socketError(); error == POCO_ECONNREFUSED)
+    const int error = m_socket.impl()->socketError();
+    if (error == POCO_ECONNREFUSED)
         throw Poco::Net::ConnectionRefusedException(address.toString(), error);
-    else if (error != 0)
+    if (error != 0)
         throw Poco::Net::NetException(address.toString(), error);
 
     m_socket.setBlocking(true);
