@@ -55,7 +55,7 @@ const Land LANDS[] = {
         {drawSpire, 0x2a1a20, 600, 8}, {drawDeadTree, 0x140a0c, 520, 3}, {drawLavaPool, FIRE, 420, 9},
         {drawRock, 0x43302f, 90, 14}}},
     {"arena", drawArenaHorizon, 0xd8bc8c, 0xc79c5e, 0xe2c088, NONE, {
-        {drawBrazier, FIRE, 420, 1}, {drawRock, 0xb08c5c, 20, 16}}},
+        {drawRock, 0xb08c5c, 20, 16}}},
     {"castle", drawCastleHorizon, 0x4c4070, 0x2a2640, 0x57507a, {0xc8a8ff, 0.6}, {
         {drawColumn, 0x7a7498, 900, 2}, {drawCrystals, 0x9a62e0, 130, 3}, {drawRock, 0x4a4566, 50, 10}}},
     {"dusk", drawDuskHorizon, 0xb8707a, 0x2f3a3c, 0x8a6258, {0xffd890, 0.7}, {
@@ -93,8 +93,8 @@ std::vector<Spot> scatter(const View& view, unsigned kind, int perBand, double i
         for (int i = 0; i < perBand; ++i) {
             const double side = (i + (view.isWalking ? 0 : band)) % 2 ? 1 : -1;
             const double share = (i + dice.roll()) / perBand;
-            const Spot spot{side * std::lerp(inner, outer, share * share), (band + dice.roll() - view.advance) * BAND,
-                            static_cast<unsigned>(dice.roll(0, 1e6))};
+            const Spot spot{side * std::lerp(inner, outer, std::pow(share, 1.6)),
+                            (band + dice.roll() - view.advance) * BAND, static_cast<unsigned>(dice.roll(0, 1e6))};
             if (spot.depth > NEAREST && spot.depth < FARTHEST)
                 spots.push_back(spot);
         }
@@ -119,13 +119,15 @@ void drawGround(Canvas& canvas, const View& view)
             edge.push_back(Spot{ROAD_HALF_WIDTH + wobble * std::sin(phase), depth}.onScreen());
             edge.insert(edge.begin(), Spot{-ROAD_HALF_WIDTH + wobble * std::cos(phase), depth}.onScreen());
         }
-        canvas.line(edge);
+        canvas.line(edge).stroke(land.road.faded(0.2), 3).fill(inDepth(land.road));
     } else {
-        canvas.ellipse({400, 366}, 370, 82);
+        const auto saved = canvas.place({SCREEN.width / 2, 360});
+        canvas.scale(440, 104);
+        canvas.circle({}, 1).fill(
+            Paint::radial({}, 1, {land.road, land.road, land.road.faded(0.85), land.road.faded(0)}));
     }
-    canvas.stroke(land.road.faded(0.2), view.hasRoad ? 3 : 22).fill(inDepth(land.road));
 
-    for (const Spot& spot : scatter(view, 0, 70, 0, 1800)) {
+    for (const Spot& spot : scatter(view, 0, 50, 60, 1800)) {
         const double size = Dice(spot.seed).roll(8, 60) / spot.depth;
         const Color color = spot.seed % 2 ? WHITE.faded(0.07) : INK.faded(0.09);
         canvas.ellipse(spot.onScreen(), size, size * 0.4 / std::sqrt(spot.depth)).fill(color.faded(spot.opacity()));
