@@ -12,6 +12,7 @@
 #include "Manager/PlatformManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/Texts.h"
+#include "Model/User.h"
 #include "Network/CommandHandler.h"
 #include "Network/NetworkManager.h"
 #include "Platform/LoadingIndicator.h"
@@ -76,6 +77,7 @@ TEST_P(Popups, ALostConnectionAsksOnceAboveEverythingAndRetries)
     server.stop();
     launchOntoEmptyScene();
     dialogs().ShowOneButtonDialog("earlier");
+    user().setUser_email(EMAIL);
     commands().sendCommand_ReqCharacterList(EMAIL);
     startLoading(0);
 

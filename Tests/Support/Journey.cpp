@@ -95,8 +95,8 @@ void Journey::frame()
 
 void Journey::settle()
 {
-    // A chain of requests sends one in every frame, unless it waits a tick or changes the scene in between.
-    constexpr int QUIET_FRAMES = 4;
+    // Longer than the connection's pause between two requests, plus a handler's delay.
+    constexpr int QUIET_FRAMES = 6;
     std::size_t seen = server.exchanges().size();
     int quiet = 0;
     waitUntil(
