@@ -77,33 +77,52 @@ private:
     std::vector<Area> m_free;
 };
 
-struct TallestFirst
+struct ByPixels
 {
-    bool operator()(const Image* a, const Image* b) const
-    {
-        return std::tie(a->height, a->width, a->pixels) > std::tie(b->height, b->width, b->pixels);
-    }
+    bool operator()(const Image* a, const Image* b) const { return *a < *b; }
 };
 
 /// One entry for each distinct picture; the area includes the border.
-using Placement = std::map<const Image*, Area, TallestFirst>;
+using Placement = std::map<const Image*, Area, ByPixels>;
+
+using Measure = int (*)(const Image*);
+
+/// Pictures are placed largest first. No one meaning of "largest" packs every sheet best, so each is tried in turn.
+constexpr Measure MEASURES[] = {
+    [](const Image* image) { return image->height; },
+    [](const Image* image) { return image->width; },
+    [](const Image* image) { return image->width * image->height; },
+    [](const Image* image) { return std::max(image->width, image->height); },
+};
+
+bool tryToPlace(Placement& placement, int maxWidth, Measure measure)
+{
+    std::vector<const Image*> images;
+    for (const auto& [image, area] : placement)
+        images.push_back(image);
+    std::ranges::stable_sort(images, std::greater(), measure);
+
+    Packer packer(maxWidth, MAX_SIDE);
+    for (const Image* image : images) {
+        const auto spot = packer.place(image->width + 2 * BORDER, image->height + 2 * BORDER);
+        if (!spot)
+            return false;
+        placement[image] = *spot;
+    }
+    return true;
+}
 
 Placement placeFrames(const std::string& name, const std::vector<Frame>& frames)
 {
     Placement placement;
     for (const Frame& frame : frames)
         placement[&frame.trimmed.image];
-
-    Packer packer(maxWidthOf(name), MAX_SIDE);
-    for (auto& [image, area] : placement) {
-        const auto spot = packer.place(image->width + 2 * BORDER, image->height + 2 * BORDER);
-        if (!spot) {
-            throw std::runtime_error("the frames of sheet " + name + " do not fit " + std::to_string(maxWidthOf(name)) +
-                                     " x " + std::to_string(MAX_SIDE));
-        }
-        area = *spot;
+    for (const Measure measure : MEASURES) {
+        if (tryToPlace(placement, maxWidthOf(name), measure))
+            return placement;
     }
-    return placement;
+    throw std::runtime_error("the frames of sheet " + name + " do not fit " + std::to_string(maxWidthOf(name)) + " x " +
+                             std::to_string(MAX_SIDE));
 }
 
 Image assemble(const Placement& placement)

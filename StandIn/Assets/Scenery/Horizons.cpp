@@ -13,7 +13,7 @@ void drawSky(Canvas& canvas, const std::vector<Color>& colors)
 void drawSun(Canvas& canvas, Point centre, double radius, Color color)
 {
     canvas.glow(centre, radius * 6, color.faded(0.4));
-    canvas.circle(centre, radius).fill(color.lighter(0.7));
+    canvas.circle(centre, radius).fill(color.mixed(WHITE, 0.85));
 }
 
 void drawStars(Canvas& canvas, Dice& dice)

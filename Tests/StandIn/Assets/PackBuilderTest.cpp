@@ -32,12 +32,13 @@ protected:
 
     std::string built(const std::string& file) const { return support::readFile(pack.path() / file); }
 
-    engine::Frame frame(const std::string& sheet, const std::string& name) const
+    void loadButtonSheet() const
     {
         engine::files().setAssetFolder(pack.path());
-        engine::frames().addSheet("images/" + sheet + "/" + sheet + ".plist");
-        return engine::frames().find(name).value();
+        engine::frames().addSheet("images/btn/btn.plist");
     }
+
+    static engine::Frame frame(const std::string& name) { return engine::frames().find(name).value(); }
 
     support::TempFolder sources;
     support::TempFolder pack;
@@ -49,32 +50,35 @@ TEST_F(PackBuilder, FramesAreTrimmedSharedAndLoadWhereTheyWereDrawn)
     sources.write("Manifests/a.txt", "[sheet btn]\ndot{08..10}.png 100x60 box color=red rect=10~30,5,20,8\n");
     sources.write("Manifests/b.txt", "[sheet btn]\nother.jpg clear.png 20x8\n    box color=blue alpha=0\n");
     ASSERT_TRUE(build()) << output;
+    loadButtonSheet();
 
-    const engine::Frame first = frame("btn", "dot08.png");
-    const engine::Frame last = frame("btn", "dot10.png");
+    const engine::Frame first = frame("dot08.png");
+    const engine::Frame last = frame("dot10.png");
     EXPECT_EQ(first.size, (engine::Size{100, 60}));
     EXPECT_EQ(first.region.size, (engine::Size{20, 8}));
     EXPECT_EQ(first.offset, (engine::Vec2{10, 5}));
     EXPECT_EQ(last.offset, (engine::Vec2{30, 5}));
     EXPECT_EQ(first.region.origin, last.region.origin);
-    EXPECT_EQ(frame("btn", "other.jpg").size, (engine::Size{20, 8}));
+    EXPECT_EQ(frame("other.jpg").size, (engine::Size{20, 8}));
 }
 
 TEST_F(PackBuilder, ACrowdedSheetFitsWithoutFramesTouching)
 {
     constexpr int COUNT = 300;
-    // Their area is nine tenths of the largest sheet.
+    // They cover five sixths of the largest sheet, and do not fit if the tallest go first.
     sources.write("Manifests/a.txt", "[sheet btn]\nf{1..300}.png 220x220 box color=red rect=0,0,20~210,190~44\n");
     ASSERT_TRUE(build()) << output;
+    loadButtonSheet();
 
     std::vector<engine::Rect> placed;
     for (int i = 1; i <= COUNT; ++i) {
-        const engine::Rect region = frame("btn", "f" + std::to_string(i) + ".png").region;
+        const engine::Rect region = frame("f" + std::to_string(i) + ".png").region;
         for (const engine::Rect& other : placed) {
             ASSERT_TRUE(region.origin.x >= other.origin.x + other.size.width + 2 ||
                         other.origin.x >= region.origin.x + region.size.width + 2 ||
                         region.origin.y >= other.origin.y + other.size.height + 2 ||
-                        other.origin.y >= region.origin.y + region.size.height + 2) << i;
+                        other.origin.y >= region.origin.y + region.size.height + 2)
+                << i;
         }
         placed.push_back(region);
     }
