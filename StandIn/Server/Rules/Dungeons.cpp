@@ -21,8 +21,9 @@ struct Dungeon
 const Dungeon DUNGEONS[] = {
     {{1, 26},    {1, 10},  Element::Plain,  33,  {31, 32, 34, 36, 37, 38, 39, 40, 64, 67, 68, 77, 85, 5, 80}},
     {{27, 52},   {11, 20}, Element::Undead, 42,  {41, 43, 44, 45, 46, 47, 48, 49, 58, 63, 65, 69, 70, 71, 77, 86, 81}},
-    {{53, 82},   {21, 40}, Element::Plain,  50,  {51, 52, 53, 54, 55, 56, 57, 59, 60, 61, 62, 66, 78, 86, 82, 84}},
-    {{83, 104},  {41, 60}, Element::Cold,   105, {106, 107, 108, 109, 110, 111, 112, 113, 73, 78, 87, 83, 114}},
+    {{53, 82},   {21, 40}, Element::Plain,  50,  {51, 52, 53, 54, 55, 56, 57, 59, 60, 61, 62, 66, 108, 109, 110,
+                                                  78, 86, 82, 84}},
+    {{83, 104},  {41, 60}, Element::Cold,   105, {106, 107, 111, 112, 113, 73, 78, 87, 83, 114}},
     {{105, 125}, {61, 80}, Element::Fire,   123, {124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136,
                                                   137, 138, 139, 72, 79, 87, 141}},
 };
@@ -33,6 +34,10 @@ constexpr std::pair<Range, Element> ODD_ELEMENTS[] = {
     {{47, 48}, Element::Fire}, {{49, 50}, Element::Cold}, {{65, 67}, Element::Fire},
     {{74, 75}, Element::Cold}, {{76, 80}, Element::Fire},
 };
+
+/// Each dungeon has one, and he carries stolen gold.
+constexpr MONSTER_ID GREMLINS[] = {16, 37, 68, 95, 117};
+constexpr int GREMLIN_PURSES = 5;
 
 /// For the first item to drop, then for each further one.
 constexpr int DROP_CHANCES[] = {70, 40, 25, 15};
@@ -94,9 +99,9 @@ Range goldAt(int level)
     return {30 + 20 * level, 60 + 40 * level};
 }
 
-int rollGold(int level, Dice& dice)
+int rollGold(Range gold, Dice& dice)
 {
-    return dice.between(Roll::Gold, goldAt(level).least, goldAt(level).most);
+    return dice.between(Roll::Gold, gold.least, gold.most);
 }
 
 ITEM_ID rollLoot(const Dungeon& dungeon, Dice& dice)
@@ -120,7 +125,7 @@ MonsterFigures monsterFigures(MONSTER_ID id)
         .heavyAttack = {{3 + level, 5 + 2 * level}, 1800},
         .heavyPercent = 15,
         .exp = expAt(level),
-        .gold = goldAt(level),
+        .gold = goldAt(std::ranges::count(GREMLINS, id) > 0 ? GREMLIN_PURSES * level : level),
     };
     if (id == TUTORIAL_MONSTER) {
         figures.hp = 14;
@@ -147,7 +152,7 @@ MONSTER_ID rollEncounter(int dungeon, int level, const std::vector<MONSTER_ID>& 
 
 Loot rollDrops(MONSTER_ID monster, bool lucky, Dice& dice)
 {
-    Loot loot{rollGold(levelOfMonster(monster), dice)};
+    Loot loot{rollGold(monsterFigures(monster).gold, dice)};
     for (int chance : DROP_CHANCES) {
         if (!dice.chance(Roll::Drop, chance + (lucky ? LUCKY_DROP_BONUS : 0)))
             break;
@@ -159,7 +164,7 @@ Loot rollDrops(MONSTER_ID monster, bool lucky, Dice& dice)
 Loot rollTreasure(int dungeon, Dice& dice)
 {
     const Dungeon& place = dungeonNumbered(dungeon);
-    Loot loot{rollGold(place.levels.most, dice)};
+    Loot loot{rollGold(goldAt(place.levels.most), dice)};
     for (int i = 0; i < TREASURE_ITEMS; ++i)
         loot.items.push_back(rollLoot(place, dice));
     return loot;
