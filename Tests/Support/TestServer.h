@@ -8,6 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
+namespace standin {
+class World;
+}
+
 namespace tarnwick {
 class Command;
 }
@@ -15,8 +19,8 @@ class Command;
 namespace support {
 
 /// The stand-in server in the test's own process, listening on loopback, with a hand on everything that passes.
-/// Safe on any thread. Requests are named as in the schemas ("ReqChangeHp"); a name that is none throws, and so does
-/// an unknown account or character.
+/// Apart from starting and stopping it is safe on any thread. Requests are named as in the schemas ("ReqChangeHp");
+/// a name that is none throws, and so does an unknown account or character.
 class TestServer
 {
 public:
@@ -58,7 +62,7 @@ public:
     /// The outcomes of the next rolls of this kind, ahead of a fixed one.
     void scriptRolls(standin::Roll roll, const std::vector<int>& outcomes);
 
-    // State. Changes reach a running client only with its next request for them.
+    // State. Changes reach a running client only with its next request for them. Works while stopped too.
 
     void addAccount(const std::string& email, const std::string& password = PASSWORD);
     /// As the game makes one: 600 gold, an unworn sword 1, a potion, a stone, five of item 33 and a welcome letter.
@@ -159,6 +163,11 @@ public:
     std::optional<Command> handle(const Command& request);
 
 private:
+    static constexpr int HASH_ITERATIONS = 1;
+
+    standin::Time now() const;
+    void transact(const std::function<void(standin::World&)>& change);
+
     template <class Message>
     Message last(std::shared_ptr<const Command> Exchange::*side) const
     {
