@@ -8,6 +8,15 @@
 namespace engine {
 namespace {
 
+// Light text gets a shadow, which keeps it legible on a light picture.
+constexpr Vec2 SHADOW_OFFSET{1, -1};
+constexpr Color SHADOW_COLOR{0, 0, 0, 210};
+
+bool isLight(Color color)
+{
+    return color.red + color.green + color.blue > 3 * 128;
+}
+
 /// 0, 1/2 or 1: how much of the spare room comes before the text.
 template <class Alignment>
 float share(Alignment alignment)
@@ -75,8 +84,12 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, Color tint)
             continue;
         if (!line.texture)
             line.texture = m_font->render(line.text);
-        if (line.texture)
-            canvas.copy(*line.texture, {{}, line.texture->size()}, {corner, line.texture->size()}, toWorld, tint);
+        if (!line.texture)
+            continue;
+        const Rect pixels{{}, line.texture->size()};
+        if (isLight(tint))
+            canvas.copy(*line.texture, pixels, {corner + SHADOW_OFFSET, pixels.size}, toWorld, tint * SHADOW_COLOR);
+        canvas.copy(*line.texture, pixels, {corner, pixels.size}, toWorld, tint);
     }
 }
 
