@@ -64,6 +64,7 @@ public:
     // Dialog/Player: the character, letters and settings
 
     // Dialog/Player: friends
+    CDialog* ShowInviteFriendsDialog();
 
     // Dialog/Fight: dungeons
 

@@ -90,7 +90,7 @@ private:
 
     void beginSection(const SourceLine& line)
     {
-        static const std::regex HEADING(R"(\[(?:sheet (\w+)|files ([\w/]+)|sounds)\])");
+        static const std::regex HEADING(R"(\[(?:sheet (\w+)|files ([\w/]+|\.)|sounds)\])");
         std::smatch heading;
         if (!std::regex_match(line.text, heading, HEADING))
             throw SourceError(line.origin, "expected [sheet NAME], [files FOLDER] or [sounds]");
