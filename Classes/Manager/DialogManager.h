@@ -54,6 +54,7 @@ public:
     // Dialog/Village
 
     // Dialog/Inventory
+    CDialog* ShowInventoryDialog();
 
     // Dialog/Forge
 

@@ -3,6 +3,7 @@
 #include "Data/ItemFactory.h"
 #include "Manager/TextManager.h"
 #include "Widget/Placing.h"
+#include "Widget/TextStyles.h"
 
 using namespace engine;
 
@@ -29,6 +30,17 @@ Label* addCountLabel(Node* thumbnail, const std::string& text)
     return label;
 }
 
+void addStackCount(Node* cell, int count)
+{
+    addLabel(cell, std::to_string(count), systemText(16), {10, cell->height() - 10});
+}
+
+void addEnchantLevel(Node* picture, int plus)
+{
+    if (plus > 0)
+        addLabel(picture, "+" + std::to_string(plus), systemText(16), {picture->width() - 15, 10});
+}
+
 Sprite* addItemSlot(Node* parent, const SlotContent& content, Vec2 position)
 {
     Sprite* slot = addSprite(parent, ITEM_SLOT_PICTURE, position);
@@ -50,4 +62,10 @@ Ptr<ScrollView> makeItemStrip(const std::vector<SlotContent>& contents)
     strip->setBounces(false);
     strip->setIgnoresAnchor(false);
     return strip;
+}
+
+Label* addPurse(Node* parent, Currency currency, int amount, Vec2 position)
+{
+    Node* purse = addSprite(parent, currency == Currency::Gold ? "vil_inven_gold.jpg" : "vil_inven_cash.jpg", position);
+    return addLabel(purse, std::to_string(amount), systemText(14), purse->center() + Vec2{20, 0});
 }

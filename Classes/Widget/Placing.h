@@ -18,6 +18,7 @@ struct ButtonPictures
 
 inline const ButtonPictures CONFIRM_BUTTON{"bt_conf.png", "bt_conf1.png"};
 inline const ButtonPictures CANCEL_BUTTON{"bt_canc.png", "bt_canc1.png"};
+inline const ButtonPictures EXIT_BUTTON{"vil_sta_bt_nexit00.png", "vil_sta_bt_nexit01.png"};
 
 engine::Ptr<engine::Sprite> makeSprite(const std::string& picture);
 

@@ -4,6 +4,8 @@
 
 // White text in the game's font. A style is a plain record: copy it and change what differs.
 
+inline constexpr engine::Color YELLOW{255, 255, 0};
+
 engine::TextStyle gameText(float size, engine::Size box = {}, engine::Align align = engine::Align::Center,
                            engine::VAlign valign = engine::VAlign::Center);
 
