@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+class CDialogLevelUp;
 class CMonster;
 class CSceneBase;
 class CWarrior;
+enum QUEST_POPUP_TYPE : int;
 enum velmPlace : int;
 struct _eNews;
 struct _shopitem_info;
@@ -61,6 +63,12 @@ public:
     // Dialog/Shop
 
     // Dialog/Player: quests and rewards
+    CDialog* ShowQuestDialog();
+    CDialog* ShowQuestDetailInfoDialog(const quest_info& quest, QUEST_POPUP_TYPE mode, ResultCallback onResult);
+    CDialog* ShowUseItemDialog(const std::vector<user_items>& items, bool obtained, ResultCallback onResult = {});
+    CDialog* ShowUseItemDialogDone(const std::vector<user_items>& items, bool obtained, ResultCallback onResult = {});
+    CDialogLevelUp* ShowLevelUpDialog(const std::string& message, const std::vector<user_items>& items,
+                                      ExitCallback onExit = {});
 
     // Dialog/Player: the character, letters and settings
 

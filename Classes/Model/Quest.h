@@ -34,6 +34,15 @@ struct quest_info
     std::vector<quest_reward_item_info> reward_items;
 };
 
+/// The state in which a quest's details are shown.
+enum QUEST_POPUP_TYPE : int
+{
+    QUEST_POPUP_AVAILABLE,
+    QUEST_POPUP_IN_PROGRESS,
+    QUEST_POPUP_COMPLETED,
+    QUEST_POPUP_REWARD, ///< Cleared, and the reward is still to be taken.
+};
+
 /// One step of progress to report. Both are 0 when there is nothing to report.
 struct quest_send_mission_info
 {

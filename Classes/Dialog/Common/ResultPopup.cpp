@@ -9,6 +9,11 @@ void ResultPopup::answer(enumPopupResult result)
     hide();
 }
 
+void ResultPopup::addYesButton()
+{
+    addButton(m_window, CONFIRM_BUTTON, {m_window->width() / 2, 40}, {this, &ResultPopup::onYes});
+}
+
 void ResultPopup::addYesNoButtons()
 {
     addButton(m_window, CONFIRM_BUTTON, {100, 40}, {this, &ResultPopup::onYes});

@@ -18,7 +18,8 @@ public:
 protected:
     void answer(enumPopupResult result);
 
-    /// The pair at the foot of the popup frame.
+    // At the foot of the popup frame: confirm alone, or the pair.
+    void addYesButton();
     void addYesNoButtons();
 
 private:
