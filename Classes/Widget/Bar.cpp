@@ -1,0 +1,20 @@
+#include "Widget/Bar.h"
+
+#include "Widget/Placing.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+float barRatio(int value, int maximum)
+{
+    return maximum > 0 ? static_cast<float>(std::clamp(value, 0, maximum)) / static_cast<float>(maximum) : 0;
+}
+
+Sprite* addBar(Node* parent, const std::string& picture, Vec2 center, int z)
+{
+    Sprite* bar = addSprite(parent, picture, center, z);
+    bar->setAnchor({0, 0});
+    bar->setPosition(center - bar->center());
+    return bar;
+}
