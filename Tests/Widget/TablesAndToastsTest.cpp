@@ -78,6 +78,41 @@ TEST(MultiColumnTable, LaysItsCellsOutAcrossTheScrollDirection)
     }
 }
 
+TEST_F(Tables, ReuseTheirCellsAndTellATapFromADrag)
+{
+    launchOntoEmptyScene();
+    CInventoryDataSource slots;
+    TableView* table = director().runningScene()->addChild(UxMultiColumnTableView::create(&slots, {335, 201}));
+    table->setFillsFromTop(true);
+    table->reloadData();
+    std::vector<int> touched;
+    table->setCellTouchedHandler([&](TableCell* cell) {
+        touched.push_back(cell->index());
+        static_cast<CInventoryItemCell*>(cell)->setSelected();
+    });
+
+    tap({100, 190});
+    std::set<const Node*> cells;
+    for (int pull = 0; pull < 5; ++pull) {
+        drag({100, 50}, {100, 150});
+        for (const TableCell* cell : findAll<TableCell>())
+            cells.insert(cell);
+    }
+    tap({330, 10});
+
+    EXPECT_THAT(touched, ElementsAre(1, 44));
+    EXPECT_EQ(cells.size(), 20u);
+    EXPECT_EQ(pictures(table->cellAt(44)).back(), "vil_inven_itemslot01.png");
+}
+
+TEST_F(Tables, OfQuestBarsHoldOnlyTheBarsInView)
+{
+    launchOntoEmptyScene();
+    QuestTableDataSource bars;
+    director().runningScene()->addChild(make<TableView>(&bars, Size{300, 450}))->reloadData();
+    EXPECT_EQ(buttons("vil_que_type_01.png").size(), 3u);
+}
+
 TEST_P(Friends, TheInvitationLinksTheAccountOnlyToAKnownId)
 {
     launchOntoEmptyScene();
