@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Dialog/Inventory/DialogInventory.h"
+#include "Tests/Support/Player.h"
+#include "Widget/PagedGrid.h"
+
+// What a player does in the bag, in whichever dialog shows it.
+namespace support {
+
+PagedGrid& bagSheet(Player& player);
+
+void openBagTab(Player& player, _enum_inven_tab tab);
+
+/// The first cell of the open tab that shows the item. Throws if there is none.
+engine::MenuItem* bagCellOf(Player& player, ITEM_ID item);
+
+/// The two touches that choose it.
+void chooseFromBag(Player& player, ITEM_ID item);
+
+/// Drags the grid to the left by that share of a page (to the right if negative), and lets it come to rest.
+void dragPages(Player& player, const PagedGrid& grid, float pages);
+
+} // namespace support
