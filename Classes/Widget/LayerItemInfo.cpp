@@ -12,6 +12,7 @@ namespace {
 
 constexpr float TEXT_WIDTH = 200;
 constexpr float MARGIN = 14;
+constexpr float INDENT = 10;
 constexpr const char* EMPTY_SOCKET = "inven_jew_non.png";
 
 /// An option reads: its name, `before`, its value, `after`. Without `before` the value is left out.
@@ -149,7 +150,8 @@ void UxLayerItemInfo::initSwordInfo()
     addLine(makeName("+" + to_string(sword.plus) + " " + m_item.name.name1, TEXT_WIDTH));
     addLine(makeLine(mainText("STR_ATTACK_POWER") + " : " + AttackRange{sword.power_min, sword.power_max}.text(), 13));
     addLine(makeLine(mainText("STR_ATTACK_SPEED") + " : " + to_string(sword.delay), 13));
-    addLine(makeLine(m_item.description.desc1, 12));
+    // The only line that wraps: it has to do so inside the frame.
+    addLine(make<Label>(m_item.description.desc1, gameText(12, {TEXT_WIDTH - INDENT - 4, 0}, Align::Left)));
     addLine(makeSocketRow(sword));
     addOptionLines("STR_BASIC_STATUS", sword.options_default);
     addOptionLines("STR_EXTRA_STATUS", sword.options_random);
@@ -175,7 +177,7 @@ void UxLayerItemInfo::stackLines()
     float y = height + GAP;
     for (const auto& line : m_frame->children()) {
         y -= line->height() + GAP;
-        line->setPosition({TEXT_WIDTH / 2 + 10, y});
+        line->setPosition({INDENT + line->width() / 2, y});
     }
 }
 
