@@ -32,7 +32,8 @@ Label* addCountLabel(Node* thumbnail, const std::string& text)
 
 void addStackCount(Node* cell, int count)
 {
-    addLabel(cell, std::to_string(count), systemText(16), {10, cell->height() - 10});
+    Label* label = cell->addChild(make<Label>(std::to_string(count), systemText(16)));
+    label->setPosition({std::max(10.0f, label->width() / 2), cell->height() - 10});
 }
 
 void addEnchantLevel(Node* picture, int plus)
