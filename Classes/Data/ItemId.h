@@ -48,6 +48,9 @@ inline constexpr ITEM_ID ITEM_REVIVE = 88;
 /// The consumables that are opened for their contents.
 inline constexpr ITEM_ID BOX_ITEMS[] = {80, 81, 82, 83, 84, 98, 114, 141, 145};
 
+inline constexpr ITEM_ID ITEM_VIKING_COSTUME = 96;
+inline constexpr ITEM_ID ITEM_DRAGON_ARMOUR = 147;
+
 /// A set: worn together they are stronger.
 inline constexpr ITEM_ID ITEM_BEAST_KING_COSTUME = 148;
 inline constexpr ITEM_ID ITEM_BEAST_KING_SWORD = 149;

@@ -12,6 +12,10 @@ class CMonster;
 class CSceneBase;
 class CWarrior;
 enum QUEST_POPUP_TYPE : int;
+enum class FightExit : int;
+enum class FightKind : int;
+enum class FightResult : int;
+enum class InfiResult : int;
 enum velmPlace : int;
 struct _eNews;
 struct _shopitem_info;
@@ -76,6 +80,15 @@ public:
     CDialog* ShowInviteFriendsDialog();
 
     // Dialog/Fight: dungeons
+    CDialog* ShowFightWithMonsterDialog(const CMonster& fought, const monster& info, FightKind kind,
+                                        AnswerCallback<FightExit> onExit);
+    CDialog* ShowFightWithMonsterDialog(const CMonster& fought, const monster& info, FightKind kind, int step,
+                                        const std::vector<user_items>& rewards, AnswerCallback<FightExit> onExit);
+    CDialog* ShowDialogFightResult(AnswerCallback<FightResult> onResult, FightResult kind, const monster& info,
+                                   const CMonster& fought);
+    CDialog* ShowDialogFightTrophyResult(ResultCallback onResult);
+    CDialog* ShowDialogInfiFightResult(int step, const std::vector<user_items>& rewards, ResultCallback onResult,
+                                       InfiResult kind);
 
     // Dialog/Fight: the colosseum
 

@@ -47,3 +47,14 @@ quest_send_mission_info CQuestManager::getQuestSendInfoByTargetId(int questType,
     }
     return result;
 }
+
+std::vector<quest_send_mission_info> CQuestManager::reportsFor(int questType, const std::vector<int>& targetIds) const
+{
+    std::vector<quest_send_mission_info> reports;
+    for (const int target : targetIds) {
+        const quest_send_mission_info report = getQuestSendInfoByTargetId(questType, target);
+        if (report.quest_id > 0 && report.target_id > 0)
+            reports.push_back(report);
+    }
+    return reports;
+}

@@ -2,6 +2,14 @@
 
 #include "Model/Quest.h"
 
+/// The quest types that the dungeons report, by what their missions target.
+enum DungeonQuestType : int
+{
+    QUEST_HUNT = 1,   ///< A monster.
+    QUEST_GATHER = 5, ///< An item that drops.
+    QUEST_CLIMB = 8,  ///< A step of the infinite dungeon.
+};
+
 class CQuestManager
 {
 public:
@@ -12,6 +20,9 @@ public:
 
     /// Finds the current character's quest in progress that has a mission on that target; of several, the last.
     quest_send_mission_info getQuestSendInfoByTargetId(int questType, int targetId) const;
+
+    /// The same for each target in turn, leaving out those that no quest asks for.
+    std::vector<quest_send_mission_info> reportsFor(int questType, const std::vector<int>& targetIds) const;
 };
 
 inline CQuestManager& questManager()

@@ -1,5 +1,6 @@
 #include "Widget/Bar.h"
 
+#include "Engine/Actions.h"
 #include "Widget/Placing.h"
 
 #include <algorithm>
@@ -17,4 +18,10 @@ Sprite* addBar(Node* parent, const std::string& picture, Vec2 center, int z)
     bar->setAnchor({0, 0});
     bar->setPosition(center - bar->center());
     return bar;
+}
+
+void glideBar(Node* bar, float ratio)
+{
+    bar->stopAllActions();
+    bar->runAction(actions::scaleTo(0.2, Vec2{std::max(ratio, 0.0f), 1}));
 }
