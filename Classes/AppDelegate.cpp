@@ -13,7 +13,10 @@
 #include "Network/CommandHandler.h"
 #include "Network/NetworkManager.h"
 #include "Platform/Platform.h"
-#include "Scene/SceneBase.h"
+#include "Scene/EventScene.h"
+#include "Scene/LoginScene.h"
+#include "Scene/SelectCharacterScene.h"
+#include "Scene/SplashScene.h"
 #include "Widget/Placing.h"
 
 using namespace engine;
@@ -33,7 +36,10 @@ void setUpView(const PixelFormat& format)
 
 void setSceneBuilders()
 {
-    scenes().setBuilder(SCENE_SPLASH, [](int) { return sceneWith<CSceneBase>(); });
+    scenes().setBuilder(SCENE_SPLASH, [](int) { return SplashScene::scene(); });
+    scenes().setBuilder(SCENE_LOGIN, [](int) { return LoginScene::scene(); });
+    scenes().setBuilder(SCENE_SELECT_CHARACTER, [](int) { return SelectCharacterScene::scene(); });
+    scenes().setBuilder(SCENE_EVENT, [](int) { return EventScene::scene(); });
 }
 
 } // namespace

@@ -6,3 +6,8 @@
 inline constexpr const char* EFFECT_SHEET = "images/effect/effect.plist";
 inline constexpr const char* CHARACTER_SHEET = "images/character/character.plist";
 inline constexpr const char* WEAPON_SHEET = "images/weapon/weapon.plist";
+
+/// The portraits and the character panel.
+inline constexpr const char* AVATAR_SHEET = "images/avatar/avatar.plist";
+/// Dropped when play starts.
+inline constexpr const char* LOGIN_SHEET = "images/login/login.plist";

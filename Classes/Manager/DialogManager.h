@@ -56,6 +56,14 @@ public:
     CDialog* ShowVilliageInformationDialog();
 
     // Dialog/Account
+    CDialog* ShowLoginDialog();
+    CDialog* ShowGoogleLoginDialog();
+    CDialog* ShowAgreementDialog(ExitCallback onExit);
+    CDialog* ShowSignUpDialog();
+    CDialog* ShowPasswordFindDialog();
+    CDialog* ShowPasswordChangeDialog();
+    CDialog* ShowImageNewsDialog(const _eNews& news, const std::string& picturePath, ExitCallback onExit);
+    CDialog* ShowInputCharacterNameDialog();
 
     // Dialog/Village
 

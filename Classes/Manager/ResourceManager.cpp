@@ -48,6 +48,11 @@ void ResourceManager::setResourceSearchPath()
     engine::frames().removeAll();
     if (user().getUser_LanguageType() == "EN")
         engine::files().setSearchPaths({englishFolder()});
+    addCommonSheets();
+}
+
+void ResourceManager::addCommonSheets()
+{
     for (const char* sheet : COMMON_SHEETS)
         engine::frames().addSheet(sheet);
 }

@@ -12,6 +12,9 @@ public:
     /// The folder that the English archive is unpacked into.
     static std::string englishImagesFolder();
 
+    /// The sheets that every screen may draw from.
+    static void addCommonSheets();
+
     bool init();
 
     /// Empties the frame cache, makes the player's language the first place to look, and loads the common sheets.

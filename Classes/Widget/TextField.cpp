@@ -1,0 +1,13 @@
+#include "Widget/TextField.h"
+
+using namespace engine;
+
+EditBox* addTextField(Node* parent, const std::string& placeholder, std::size_t maxLength, Vec2 position)
+{
+    EditBox* box = parent->addChild(make<EditBox>(Size{250, 28}, "images/9patch/editbox.png"));
+    box->setPosition(position);
+    box->setTextColor(BLACK);
+    box->setPlaceholder(placeholder);
+    box->setMaxLength(maxLength);
+    return box;
+}
