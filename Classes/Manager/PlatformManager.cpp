@@ -54,6 +54,11 @@ std::string CPlatformManager::getHttpDownloadPath() const
     return folder.empty() ? "/sdcard/" : folder + "/";
 }
 
+std::string CPlatformManager::gameResourceUrl(const std::string& fileName) const
+{
+    return "http://" + platform().settings().webHost + "/game_resources/" + fileName;
+}
+
 void CPlatformManager::onPushTokenReceived(const std::string& token)
 {
     onRegisteredOk(token);

@@ -45,6 +45,9 @@ public:
     /// The folder for downloaded pictures, ending in "/".
     std::string getHttpDownloadPath() const;
 
+    /// The address of one of the game's files on the web host.
+    std::string gameResourceUrl(const std::string& fileName) const;
+
 private:
     CPlatformManager();
 

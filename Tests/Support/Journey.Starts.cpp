@@ -1,20 +1,16 @@
 #include "Tests/Support/Journey.h"
 
-#include "Engine/Frames.h"
-#include "Manager/PlatformManager.h"
+#include "Dialog/Account/DialogAgreement.h"
+#include "Dialog/Account/DialogImageNews.h"
+#include "Dialog/Account/DialogLogin.h"
+#include "Dialog/Account/DialogSignUp.h"
+#include "Manager/DecompressHandler.h"
 #include "Manager/ResourceManager.h"
-#include "Model/ReplyRecords.h"
+#include "Manager/SavedLogin.h"
 #include "Model/User.h"
-#include "Network/CommandHandler.h"
 #include "Network/NetworkManager.h"
-#include "Network/proto/CharacterCommand.pb.h"
-#include "Network/proto/ItemCommand.pb.h"
-#include "Network/proto/QuestCommand.pb.h"
-#include "Scene/SceneBase.h"
-
-#include <Poco/Zip/Decompress.h>
-
-#include <fstream>
+#include "Scene/SelectCharacterScene.h"
+#include "Widget/MenuRadio.h"
 
 namespace support {
 
@@ -28,8 +24,8 @@ void Journey::launchOntoEmptyScene()
 {
     launch();
     if (!user().isKorean()) {
-        std::ifstream archive(packFolder() / "web/game_resources/velmorant_en_images.zip", std::ios::binary);
-        Poco::Zip::Decompress(archive, ResourceManager::englishImagesFolder() + '/').decompressAllFiles();
+        DecompressHandler(packFolder() / "web/game_resources/velmorant_en_images.zip")
+            .unpackInto(ResourceManager::englishImagesFolder());
     }
     ResourceManager::getInstance();
     engine::director().replaceScene(sceneWith<CSceneBase>());
@@ -39,20 +35,87 @@ void Journey::launchOntoEmptyScene()
 
 void Journey::startPlaying()
 {
-    launchOntoEmptyScene();
-    for (const char* sheet : {"images/avatar/avatar.plist", "images/village/village.plist"}) {
-        if (std::filesystem::exists(packFolder() / sheet))
-            engine::frames().addSheet(sheet);
+    reachCharacterSelection();
+    chooseCharacter(HERO);
+    pressStart();
+    if (isOpen<SelectCharacterScene>()) {
+        engine::director().replaceScene(sceneWith<CSceneBase>());
+        frame();
     }
-    user().setUser_email(EMAIL);
-    user().setCash(server.account(EMAIL).gems);
-    commands().sendCommand_ReqCharacterList(EMAIL);
-    commands().sendCommand_ReqMyQuest(EMAIL, HERO);
-    wait(1.1);
-    for (const CWarrior& character : toWarriors(server.lastReply<tarnwick::ResGetCharacterList>()))
-        user().setWarrior_list(character);
-    readQuests(server.lastReply<tarnwick::ResMyQuest>(), warrior());
-    user().runStopWatch();
+}
+
+void Journey::signUp(const std::string& email, const std::string& password)
+{
+    waitFor<CDialogLogin>();
+    press("bt_sign.png");
+    press(find<engine::MenuItem>(&waitFor<CDialogAgreement>()));
+    type("Email:", email);
+    type("Password:", password);
+    type("Confirm Password:", password);
+    press("bt_conf.png");
+    waitUntilClosed<CDialogSignUp>();
+}
+
+void Journey::logIn(const std::string& email, const std::string& password)
+{
+    waitFor<CDialogLogin>();
+    type("Email:", email);
+    type("Password:", password);
+    press("login_bt_05.png");
+}
+
+void Journey::skipNews()
+{
+    const auto arrived = [&] { return isOpen<SelectCharacterScene>(); };
+    while (!arrived()) {
+        waitUntil([&] { return arrived() || isOpen<CDialogImageNews>(); }, "the news or character selection");
+        if (!arrived())
+            press("noti_exit00.png");
+    }
+    settle();
+}
+
+void Journey::reachCharacterSelection()
+{
+    launch();
+    if (!savedLogin::credentials())
+        logIn();
+    skipNews();
+}
+
+void Journey::createCharacter(const std::string& name)
+{
+    waitFor<SelectCharacterScene>();
+    press("login_bt_03.jpg");
+    press("bt_conf.png");
+    type("Name", name);
+    press("bt_conf.png");
+    waitUntilClosed<CDialog>();
+}
+
+void Journey::chooseCharacter(const std::string& name)
+{
+    const auto slots = findAll<engine::MenuItem>(find<UxMenuRadio>(&waitFor<SelectCharacterScene>()));
+    const std::vector<CWarrior> characters = user().getWarrior_list();
+    const auto slot = std::ranges::find(characters, name, &CWarrior::getNickName) - characters.begin();
+    if (slot >= std::ssize(slots))
+        giveUp("there is no slot for " + name);
+    tap(*slots[slot]);
+}
+
+void Journey::pressStart()
+{
+    waitFor<SelectCharacterScene>();
+    press("login_bt_09.jpg");
+    settle();
+}
+
+void Journey::logOut()
+{
+    waitFor<SelectCharacterScene>();
+    press("login_bt_07.jpg");
+    press("bt_conf.png");
+    waitFor<CDialogLogin>();
 }
 
 } // namespace support

@@ -44,8 +44,27 @@ protected:
     /// Puts the account EMAIL on the server, with a new character HERO who has declined the tutorial.
     void addHero();
 
-    /// Launches and plays on as HERO, who must be on the server.
+    /// Launches and goes the whole way in as HERO, who must be on the server, until the village has come to rest.
     void startPlaying();
+
+    // The steps of the way in. Each waits for the screen that it starts on.
+
+    /// Agrees to the terms, fills in the form and waits until it has closed.
+    void signUp(const std::string& email = EMAIL, const std::string& password = TestServer::PASSWORD);
+    /// Types and presses the button, whatever the server will say.
+    void logIn(const std::string& email = EMAIL, const std::string& password = TestServer::PASSWORD);
+    /// Closes the news, and ends on character selection with the list loaded.
+    void skipNews();
+    /// Launches, logs in as EMAIL unless the game remembers a login, and skips the news.
+    void reachCharacterSelection();
+    /// Ends when the message of the outcome has gone.
+    void createCharacter(const std::string& name);
+    /// Picks the slot of one of the characters of the account that is logged in.
+    void chooseCharacter(const std::string& name);
+    /// Presses Start. A character that has not been asked about the tutorial is asked next.
+    void pressStart();
+    /// From character selection, to the login dialog.
+    void logOut();
 
     /// Runs each part in a process of its own, one after the other on the same folders. Make it the whole test.
     void overRestarts(const std::vector<std::function<void()>>& launches);

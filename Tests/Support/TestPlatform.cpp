@@ -28,6 +28,12 @@ void TestPlatform::stopLoading()
     LoadingIndicator::hide();
 }
 
+void TestPlatform::requestRegistered()
+{
+    if (grantsPushToken)
+        announcePushToken(getPushTokenId());
+}
+
 void TestPlatform::sendKakaoLink(const std::string& link, const std::string& text)
 {
     invitations.emplace_back(link, text);

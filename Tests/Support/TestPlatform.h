@@ -19,6 +19,8 @@ public:
     /// Signing in fails while this is empty.
     std::string gameServicesAccount;
     std::string socialNetworkId;
+    /// While this is false, asking for the push token gets no answer.
+    bool grantsPushToken = true;
 
     std::vector<std::string> openedLinks;
     /// Link and text.
@@ -28,7 +30,7 @@ public:
 
     void startLoading(int milliseconds) override;
     void stopLoading() override;
-    void requestRegistered() override { announcePushToken(getPushTokenId()); }
+    void requestRegistered() override;
     void getMarketView(const std::string& url) override { openedLinks.push_back(url); }
     void sendKakaoLink(const std::string& link, const std::string& text) override;
 
