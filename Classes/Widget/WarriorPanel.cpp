@@ -57,10 +57,10 @@ void WarriorPanel::showNobody()
 
 void WarriorPanel::showSword(const user_sword_info& sword)
 {
-    m_pSwordImage->setFrame(sword.catalogue_item.IMAGE);
+    m_pSwordImage->setFrame(sword.catalogue_item.image);
     showMarks(sword);
     if (item_info item; itemFactory().getItem(sword.item_id, item))
-        m_pSwordNameLabel->setText(concat('+', sword.plus, ' ', item.NAME));
+        m_pSwordNameLabel->setText(concat('+', sword.plus, ' ', item.name.name1));
 }
 
 void WarriorPanel::showNoSword()

@@ -1,11 +1,13 @@
 #include "Tests/Support/Journey.h"
 
+#include "Dialog/Common/DialogMessagePopup.h"
 #include "Engine/Audio.h"
 #include "Engine/BackgroundJob.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/Missing.h"
 #include "Manager/PlatformManager.h"
+#include "Manager/Texts.h"
 #include "Model/Chance.h"
 #include "Model/User.h"
 #include "Network/NetworkManager.h"
@@ -106,6 +108,14 @@ void Journey::settle()
             return quiet > QUIET_FRAMES;
         },
         "the requests to end");
+}
+
+void Journey::readMessage(const std::string& key)
+{
+    const engine::Label* message = find<engine::Label>(&waitFor<CDialogMessagePopup>());
+    EXPECT_EQ(message->text(), mainText(key));
+    EXPECT_FALSE(message->overflows()) << key;
+    waitUntilClosed<CDialogMessagePopup>();
 }
 
 void Journey::waitUntilTouchable()

@@ -72,6 +72,9 @@ protected:
     /// Makes frames until no request is open, a held one aside, and no handler has sent another.
     void settle();
 
+    /// Waits for a message popup, expects the main text of that key in it, and waits until it has gone.
+    void readMessage(const std::string& key);
+
     /// Lets that much time pass on the clocks of client and server at once.
     void skipTime(int seconds);
 

@@ -74,7 +74,8 @@ void CDialogLogin::onNewsImageDownloadComplete(const std::string& picturePath, i
 {
     stopLoading();
     if (ok)
-        dialogs().ShowImageNewsDialog(m_currentImageNews, picturePath, {this, &CDialogLogin::onImageNewsDialogCallBack});
+        dialogs().ShowImageNewsDialog(m_currentImageNews, picturePath,
+                                      {this, &CDialogLogin::onImageNewsDialogCallBack});
     else
         onImageNewsDialogCallBack();
 }

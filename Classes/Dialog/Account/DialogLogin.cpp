@@ -26,14 +26,10 @@ namespace {
 const char* refusalKey(ResLogin::RESULT_LOGIN verdict)
 {
     switch (verdict) {
-    case ResLogin::WRONG_PASSWORD:
-        return "STR_NOT_AVAIL_PASS";
-    case ResLogin::NOT_FOUND_EMAIL:
-        return "STR_NOT_SEARCH_EMAIL";
-    case ResLogin::BLOCK_USER:
-        return "STR_STOP_ACC";
-    default:
-        return "STR_MISS_EMAIL_OR_PASS";
+    case ResLogin::WRONG_PASSWORD: return "STR_NOT_AVAIL_PASS";
+    case ResLogin::NOT_FOUND_EMAIL: return "STR_NOT_SEARCH_EMAIL";
+    case ResLogin::BLOCK_USER: return "STR_STOP_ACC";
+    default: return "STR_MISS_EMAIL_OR_PASS";
     }
 }
 
