@@ -8,11 +8,15 @@
 #include <Poco/Zip/ZipArchive.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 DecompressHandler::DecompressHandler(std::string zipPath) : m_zipPath(std::move(zipPath))
 {
     Poco::FileInputStream file(m_zipPath);
     const Poco::Zip::ZipArchive archive(file);
+    // The reader skips what it does not recognise, so any other file reads as an empty archive.
+    if (archive.headerBegin() == archive.headerEnd())
+        throw std::runtime_error("not a zip archive");
     m_totalEntries = static_cast<int>(std::count_if(archive.headerBegin(), archive.headerEnd(),
                                                     [](const auto& entry) { return entry.second.isFile(); }));
 }

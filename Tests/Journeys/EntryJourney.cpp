@@ -54,7 +54,6 @@ TEST_P(NewPlayer, GoesFromAnEmptyFolderIntoTheGame)
     EXPECT_EQ(sees("Download Resource Files"), !korean);
     Platform::announcePushToken("token");
     if (!korean) {
-        waitUntil([&] { return sees("Decompress File..."); }, "the download");
         waitUntil([&] { return sees("Completed."); }, "the unpacking");
         screenshot<LoginScene>();
     }

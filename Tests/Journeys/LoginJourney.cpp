@@ -172,8 +172,9 @@ TEST_F(Restarts, ALoginIsRememberedUntilTheLogout)
                       addHero();
                       reachCharacterSelection();
                       for (const auto& file : std::filesystem::directory_iterator(folder / "client")) {
-                          if (file.is_regular_file())
+                          if (file.is_regular_file()) {
                               EXPECT_EQ(support::readFile(file).find(TestServer::PASSWORD), std::string::npos) << file;
+                          }
                       }
                   },
                   [&] {

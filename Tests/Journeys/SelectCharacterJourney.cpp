@@ -46,7 +46,7 @@ TEST_P(Roster, ShowsEachCharacterWithItsCostumeAndSword)
     constexpr ITEM_ID NINJA = 95, SWORD = 22, FIRE_GEM = 67;
     addHero();
     server.addCharacter(EMAIL, "Shadow");
-    server.addCharacter(EMAIL, "WWWWWWWW");
+    server.addCharacter(EMAIL, "검은망치대장장이");
     server.wear("Shadow", server.give("Shadow", NINJA));
     server.wear("Shadow", server.giveSword("Shadow", {.id = SWORD, .plus = 7, .jewels = {FIRE_GEM}}));
     server.editAccount(EMAIL, [](auto& account) { account.storage = {{.id = 2}, {.id = 33, .count = 4}, {.id = 3}}; });
@@ -57,7 +57,7 @@ TEST_P(Roster, ShowsEachCharacterWithItsCostumeAndSword)
     EXPECT_EQ(user().getUser_warehouse_detail_sword().size(), 2u);
     EXPECT_THAT(texts(), testing::UnorderedElementsAre(HERO, ""));
 
-    chooseCharacter("WWWWWWWW");
+    chooseCharacter("검은망치대장장이");
     screenshot<SelectCharacterScene>("-plain");
     chooseCharacter("Shadow");
     screenshot<SelectCharacterScene>();

@@ -4,6 +4,7 @@
 #include "Engine/Audio.h"
 #include "Engine/BackgroundJob.h"
 #include "Engine/Files.h"
+#include "Engine/Label.h"
 #include "Engine/Log.h"
 #include "Engine/Missing.h"
 #include "Manager/PlatformManager.h"
