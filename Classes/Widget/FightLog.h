@@ -8,7 +8,7 @@ class FightLog : public engine::ScrollView
 {
 public:
     /// The lines about blows that the player takes.
-    static constexpr engine::Color HURT{255, 0, 0};
+    static constexpr engine::Color HURT{255, 84, 72};
 
     FightLog();
 

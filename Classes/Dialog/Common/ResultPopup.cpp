@@ -4,9 +4,14 @@
 
 void ResultPopup::answer(enumPopupResult result)
 {
+    tellOpener(result);
+    hide();
+}
+
+void ResultPopup::tellOpener(enumPopupResult result)
+{
     setPopupResult(result);
     m_onResult(this, result);
-    hide();
 }
 
 void ResultPopup::addYesButton()

@@ -17,6 +17,8 @@ public:
 
 protected:
     void answer(enumPopupResult result);
+    /// The same without closing.
+    void tellOpener(enumPopupResult result);
 
     // At the foot of the popup frame: confirm alone, or the pair.
     void addYesButton();

@@ -84,5 +84,5 @@ void CDialogFightTrophyResult::onHandleDungeonExploreDoneResponse(const tarnwick
     if (reply.result_id() == tarnwick::SUCCESS)
         warrior().setMoney(warrior().getMoney() + m_totalGold);
     stopLoading();
-    m_onResult(this, POPUP_CONFIRM);
+    tellOpener(POPUP_CONFIRM);
 }

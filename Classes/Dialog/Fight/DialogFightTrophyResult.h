@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Data/ItemId.h"
-#include "Dialog/Dialog.h"
+#include "Dialog/Common/ResultPopup.h"
 #include "Engine/ScrollView.h"
 #include "Network/QuestReportQueue.h"
 
@@ -11,14 +11,12 @@ class ResDungeonExploreDone;
 
 /// Ends a run through a dungeon: lists the loot of the current character's hunting list, and reports it once taken.
 /// It answers POPUP_CONFIRM after the server has, and stays open: the handler leaves the scene.
-class CDialogFightTrophyResult : public CDialog
+class CDialogFightTrophyResult : public ResultPopup
 {
 public:
     static auto create() { return engine::create<CDialogFightTrophyResult>(); }
 
     bool init() override;
-
-    void setPopupResultHandler(ResultCallback onResult) { m_onResult = std::move(onResult); }
 
     virtual void onTake();
 
@@ -28,7 +26,6 @@ private:
     void reqDungeonExploreDone();
     void onHandleDungeonExploreDoneResponse(const tarnwick::ResDungeonExploreDone& reply);
 
-    ResultCallback m_onResult;
     std::vector<ITEM_ID> m_takenItemIds;
     int m_totalGold = 0;
     int m_defeatedCount = 0;

@@ -45,8 +45,9 @@ public:
     void onDialogExit();
     void onDialogTimeout() { onDialogExit(); }
 
-    /// A hook for debugging.
+    // Hooks for debugging.
     void logMonsterInfo() const {}
+    void UserWarriorSwordAttackDone() const {}
 
 private:
     /// Decides what the next reply leads to.

@@ -38,8 +38,8 @@ void addSwordPanel(Node* background, const StatusColumns& side, const combat::Fi
     const user_sword_info sword = fighter.sword.value_or(user_sword_info{});
     if (fighter.sword)
         addEnchantLevel(addSprite(background, sword.catalogue_item.image, {side.sword, 39}, STATUS_Z), sword.plus);
-    addLabel(background, attackRange(sword, fighter.power + fighter.costumePoints).text(),
-             gameText(12, {55, 0}, Align::Center, VAlign::Top), {side.damageRange, 67}, STATUS_Z);
+    addLabel(background, attackRange(sword, fighter.power + fighter.costumePoints).text(), gameText(12),
+             {side.damageRange, 67}, STATUS_Z);
     addElementMarks(background, sword, side.marks, STATUS_Z);
 }
 
