@@ -8,6 +8,7 @@
 #include "Dialog/Fight/DialogFightTrophyResult.h"
 #include "Dialog/Fight/DialogFightWithMonster.h"
 #include "Dialog/Fight/DialogInfiFightResult.h"
+#include "Dialog/Fight/FightScreen.h"
 #include "Manager/DialogManager.h"
 #include "Manager/Texts.h"
 #include "Model/User.h"
@@ -194,6 +195,7 @@ TEST_F(MonsterFight, AStunHoldsTheMonsterAndItsReleaseStartsNoSecondLoop)
 {
     wield({.id = 1, .jewels = {ITEM_STUN_GEM_1}});
     enterField();
+    loadFightSheets();
     monster info;
     ASSERT_TRUE(monsterFactory().getMonster(1, info));
     const double attack = effectManager().getMonsterAnimateByID(info.actions.att1)->duration();
