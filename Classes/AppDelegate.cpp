@@ -15,6 +15,7 @@
 #include "Platform/Platform.h"
 #include "Scene/EventScene.h"
 #include "Scene/LoginScene.h"
+#include "Scene/MainScene.h"
 #include "Scene/SelectCharacterScene.h"
 #include "Scene/SplashScene.h"
 #include "Widget/Placing.h"
@@ -40,6 +41,7 @@ void setSceneBuilders()
     scenes().setBuilder(SCENE_LOGIN, [](int) { return LoginScene::scene(); });
     scenes().setBuilder(SCENE_SELECT_CHARACTER, [](int) { return SelectCharacterScene::scene(); });
     scenes().setBuilder(SCENE_EVENT, [](int) { return EventScene::scene(); });
+    scenes().setBuilder(SCENE_VILLAGE, [](int) { return MainScene::scene(); });
 }
 
 } // namespace

@@ -22,3 +22,13 @@ engine::Action animateFrames(std::string_view prefix, int count, double delay, s
 {
     return engine::actions::animate(numberedAnimation(prefix, count, delay, extension));
 }
+
+engine::Action animateFiles(std::string_view prefix, int count, double delay)
+{
+    engine::Animation animation{.delay = delay};
+    for (int number = 1; number <= count; ++number) {
+        if (const auto frame = engine::Frame::fromFile(numberedFrame(prefix, number, ".jpg")))
+            animation.frames.push_back(*frame);
+    }
+    return engine::actions::animate(animation);
+}

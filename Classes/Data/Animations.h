@@ -15,3 +15,6 @@ engine::Animation numberedAnimation(std::string_view prefix, int count, double d
 
 /// Plays such an animation once.
 engine::Action animateFrames(std::string_view prefix, int count, double delay, std::string_view extension = ".png");
+
+/// The same with the JPEG files 01 to `count` of a path's beginning.
+engine::Action animateFiles(std::string_view prefix, int count, double delay);

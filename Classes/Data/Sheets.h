@@ -1,5 +1,13 @@
 #pragma once
 
+#include <string>
+
+/// Takes a sheet's frames and its picture out of the caches, if they are there.
+void unloadSheet(const std::string& propertyList);
+
+/// Loaded while the gem shop is open.
+inline constexpr const char* CASH_SHEET = "images/cash/cash.plist";
+
 // The sheets of the catalogues' animations. Each catalogue loads its own only once and the frame cache may be
 // emptied later, so a screen that draws from them loads them again.
 

@@ -23,8 +23,12 @@ struct item_info;
 struct letter_info;
 struct monster;
 struct quest_info;
+struct quest_send_mission_info;
+struct reward_kakao;
 struct user_items;
 struct user_sword_info;
+
+using MissionsCallback = AnswerCallback<const std::vector<quest_send_mission_info>&>;
 
 /// The stack of open dialogs, and the one way to open each of them. A show operation is defined beside its dialog. It
 /// returns the dialog, which belongs to the running scene, or null if that could not be made.
@@ -66,6 +70,15 @@ public:
     CDialog* ShowInputCharacterNameDialog();
 
     // Dialog/Village
+    CDialog* ShowEnterPlaceInfoDialog(velmPlace place, CSceneBase* scene);
+    CDialog* ShowMagicEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
+    CDialog* ShowBlackSmithEntranceDialog(CSceneBase* scene, MissionsCallback onExit = {});
+    CDialog* ShowGateEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
+    CDialog* ShowStoreEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
+    CDialog* ShowInnEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
+    CDialog* ShowKakaoDialog(const std::vector<reward_kakao>& tiers, int inviteCount, const std::string& link,
+                             const std::string& message, ExitCallback onExit);
+    CDialog* ShowDailyPlayRewardsDialog();
 
     // Dialog/Inventory
     CDialog* ShowInventoryDialog();
@@ -116,6 +129,16 @@ private:
     Dialog* show(const engine::Ptr<Dialog>& dialog)
     {
         return show(dialog, [](Dialog&) {});
+    }
+
+    /// For the rooms of the village, which know the scene that they stand over.
+    template <class Room, class Handler>
+    Room* showOver(CSceneBase* scene, const engine::Ptr<Room>& room, const Handler& onExit)
+    {
+        return show(room, [&](Room& opened) {
+            opened.setParentScene(scene);
+            opened.setPopupResultHandler(onExit);
+        });
     }
 
     int nextZ() const;

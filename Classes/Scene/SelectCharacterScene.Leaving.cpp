@@ -95,8 +95,7 @@ void SelectCharacterScene::onHandleMyQuestResponse(const tarnwick::ResMyQuest& r
     if (reply.result_id() == tarnwick::SUCCESS)
         readQuests(reply, warrior());
 
-    frames().removeSheet(LOGIN_SHEET);
-    textures().remove("images/login/login.png");
+    unloadSheet(LOGIN_SHEET);
     onCommonDone();
 }
 

@@ -41,7 +41,7 @@ protected:
     void openQuests()
     {
         this->startPlaying();
-        dialogs().ShowQuestDialog();
+        this->press("vil_sta_bt_quest00.png");
         this->settle();
     }
 
@@ -131,16 +131,15 @@ TEST_P(QuestScreens, TheChosenRewardIsTaken)
 {
     setQuests({{BEAR_HUNT, QuestStage::Cleared}});
     startPlaying();
-    offerReward(clearedQuest());
+    wait(0.4);
     tapRewardSlot(2);
     screenshot<CDialogQuestDetailInfo>("-reward");
     press("bt_conf.png");
     waitUntilClosed<CDialogQuestDetailInfo>();
 
-    EXPECT_THAT(answers, ElementsAre(POPUP_CONFIRM));
     EXPECT_EQ(server.countInBag(HERO, ITEM_FIRE_GEM_1), 1);
     EXPECT_EQ(server.character(HERO).quests.at(0).stage, QuestStage::Paid);
-    EXPECT_EQ(server.requestNames().back(), "ReqMyQuest");
+    EXPECT_EQ(warrior().getUser_completed_quest().size(), 1u);
 }
 
 TEST_F(Quests, TheFifthIsAcceptedAndTheSixthRefused)
@@ -169,8 +168,8 @@ TEST_F(Quests, TheFifthIsAcceptedAndTheSixthRefused)
 
 TEST_F(Quests, RefusalsCloseTheDetailsAndKeepTheLists)
 {
-    setQuests({{BEAR_HUNT, QuestStage::Cleared}});
     openQuests();
+    setQuests({{BEAR_HUNT, QuestStage::Cleared}});
     const auto before = texts();
     server.refuse("ReqAcceptQuest");
     server.refuse("ReqMyQuest");
@@ -186,7 +185,7 @@ TEST_F(Quests, RefusalsCloseTheDetailsAndKeepTheLists)
         waitUntilClosed<CDialogQuestDetailInfo>();
     }
     EXPECT_THAT(answers, ElementsAre(POPUP_CONFIRM, POPUP_CONFIRM));
-    EXPECT_EQ(warrior().getUser_completed_quest().size(), 1u);
+    EXPECT_THAT(warrior().getUser_completed_quest(), IsEmpty());
 }
 
 TEST_F(Quests, OddQuestsShowWhatTheyCan)

@@ -9,6 +9,7 @@
 #include "Manager/SavedLogin.h"
 #include "Model/User.h"
 #include "Network/NetworkManager.h"
+#include "Scene/MainScene.h"
 #include "Scene/SelectCharacterScene.h"
 #include "Widget/MenuRadio.h"
 
@@ -38,10 +39,7 @@ void Journey::startPlaying()
     reachCharacterSelection();
     chooseCharacter(HERO);
     pressStart();
-    if (isOpen<SelectCharacterScene>()) {
-        engine::director().replaceScene(sceneWith<CSceneBase>());
-        frame();
-    }
+    waitFor<MainScene>();
 }
 
 void Journey::signUp(const std::string& email, const std::string& password)

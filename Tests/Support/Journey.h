@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "Data/Places.h"
 #include "Tests/Support/ManualClock.h"
 #include "Tests/Support/Player.h"
 #include "Tests/Support/TestPlatform.h"
@@ -65,6 +66,14 @@ protected:
     void pressStart();
     /// From character selection, to the login dialog.
     void logOut();
+
+    // In the village
+
+    /// Touches the place once, which brings up its balloon.
+    void choosePlace(velmPlace place);
+    void enterPlace(velmPlace place);
+    /// Presses the room's exit, and lets the requests that follow come to rest.
+    void leavePlace();
 
     /// Runs each part in a process of its own, one after the other on the same folders. Make it the whole test.
     void overRestarts(const std::vector<std::function<void()>>& launches);
