@@ -42,13 +42,13 @@ void showDamageNumber(Node* stage, EFFECT_TYPE type, int value, Vec2 position)
     number->runAction(sequence({spawn({moveBy(0.5, {0, 70}), fadeIn(0.5)}), removeSelf()}));
 }
 
-void showEffect(Node* stage, EFFECT_TYPE type, Vec2 position, Callback<> onDone)
+void showEffect(Node* stage, EFFECT_TYPE type, Vec2 position, const Callback<>& onDone)
 {
     if (const auto animation = effectManager().getEffectAnimatebyID(type))
         play(stage, type, position, *animation, onDone);
 }
 
-void showStun(Node* stage, Vec2 position, float seconds, Callback<> onDone)
+void showStun(Node* stage, Vec2 position, float seconds, const Callback<>& onDone)
 {
     play(stage, EFFECT_STUN, position, animateFrames("batt_eff_stun", STUN_FRAMES, seconds / STUN_FRAMES), onDone);
     sounds().UserAttackPlayEffect(EFFECT_STUN, false);

@@ -15,7 +15,7 @@ std::string damageText(EFFECT_TYPE type, int value);
 /// The number rises from `position`, where its last digit ends.
 void showDamageNumber(engine::Node* stage, EFFECT_TYPE type, int value, engine::Vec2 position);
 
-void showEffect(engine::Node* stage, EFFECT_TYPE type, engine::Vec2 position, engine::Callback<> onDone = {});
+void showEffect(engine::Node* stage, EFFECT_TYPE type, engine::Vec2 position, const engine::Callback<>& onDone = {});
 
 /// Stars that circle for that long, with their sound.
-void showStun(engine::Node* stage, engine::Vec2 position, float seconds, engine::Callback<> onDone);
+void showStun(engine::Node* stage, engine::Vec2 position, float seconds, const engine::Callback<>& onDone);
