@@ -46,7 +46,7 @@ Font* Font::get(const std::string& name, float size)
         reportMissing("font", name);
         return nullptr;
     }
-    TTF_SetFontHinting(handle, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(handle, TTF_HINTING_LIGHT_SUBPIXEL);
     return &fonts.emplace(key, handle).first->second;
 }
 
