@@ -135,7 +135,7 @@ TEST_P(VillageScreens, ALevelRewardIsClaimedOnce)
     reachLevelTen();
     startPlaying();
     screenshot<CDialogLevelUp>("-village");
-    EXPECT_TRUE(sees(user().isKorean() ? "레벨 10 달성!" : "Reward for Level 10"));
+    EXPECT_TRUE(sees(user().isKorean() ? "레벨 10 달성!" : "You have reached level 10"));
     press("bt_conf.png");
     settle();
     EXPECT_FALSE(isOpen<CDialog>());
