@@ -40,24 +40,23 @@ void Director::runOnUiThread(std::function<void()> function)
     m_queue.push_back(std::move(function));
 }
 
-void Director::runQueuedFunctions()
+std::vector<std::function<void()>> Director::takeQueuedFunctions()
 {
-    std::vector<std::function<void()>> functions;
-    {
-        const std::scoped_lock lock(m_queueMutex);
-        functions.swap(m_queue);
-    }
-    for (const auto& function : functions)
-        function();
+    const std::scoped_lock lock(m_queueMutex);
+    return std::exchange(m_queue, {});
 }
 
 void Director::step(double seconds)
 {
+    // Taken first, so that the answer to what an entering scene asks never lands in the same frame.
+    const auto queued = takeQueuedFunctions();
+
     if (m_transition && (m_transition->elapsed += seconds) >= m_transition->duration - TIME_TOLERANCE)
         finishTransition();
     if (m_request)
         switchScene();
-    runQueuedFunctions();
+    for (const auto& function : queued)
+        function();
     m_scheduler.tick(seconds, m_paused ? m_overlay.get() : nullptr);
     releaseKeptObjects();
 }

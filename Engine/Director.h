@@ -85,7 +85,7 @@ private:
 
     void switchScene();
     void finishTransition();
-    void runQueuedFunctions();
+    std::vector<std::function<void()>> takeQueuedFunctions();
     void releaseKeptObjects();
 
     std::unique_ptr<View> m_view;

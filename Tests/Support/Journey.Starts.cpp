@@ -79,6 +79,8 @@ void Journey::reachCharacterSelection()
     if (!savedLogin::credentials())
         logIn();
     skipNews();
+    // No player is past here before a screen has heard of the new connection, which stops any indicator.
+    wait(1);
 }
 
 void Journey::createCharacter(const std::string& name)
