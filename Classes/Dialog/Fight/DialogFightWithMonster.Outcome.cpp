@@ -2,6 +2,7 @@
 
 #include "Combat/Options.h"
 #include "Data/ItemFactory.h"
+#include "Data/Sheets.h"
 #include "Dialog/Fight/RunReports.h"
 #include "Engine/Frames.h"
 #include "Manager/AudioManager.h"
@@ -33,10 +34,8 @@ void switchToVillage()
 
 void switchToTutorial()
 {
-    for (const std::string sheet : {"images/mon_stage01/mon_stage01", "images/mon_goli/mon_goli"}) {
-        engine::frames().removeSheet(sheet + ".plist");
-        engine::textures().remove(sheet + ".png");
-    }
+    unloadSheet("images/mon_stage01/mon_stage01.plist");
+    unloadSheet("images/mon_goli/mon_goli.plist");
     engine::textures().removeUnused();
     scenes().setScene(SCENE_TUTORIAL, ETransition::Fade, 0.2f);
 }
