@@ -96,6 +96,11 @@ public:
                                       ExitCallback onExit = {});
 
     // Dialog/Player: the character, letters and settings
+    CDialog* ShowMyInfoDialog(ExitCallback onExit = {});
+    CDialog* ShowLetterDialog(ExitCallback onExit);
+    CDialog* ShowLetterNotiDialog(const letter_info& letter, ResultCallback onResult);
+    CDialog* ShowLetterFightDialog(const letter_info& letter, ResultCallback onResult);
+    CDialog* ShowSettingDialog();
 
     // Dialog/Player: friends
     CDialog* ShowInviteFriendsDialog();

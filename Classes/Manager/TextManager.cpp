@@ -31,7 +31,7 @@ LabelStyle myInfoStyle(_eMyInfoLabel label)
     case MYINFO_SWORD: return {12, {130, 28}};
     case MYINFO_ATTACK_RANGE: return {15, {94, 24}};
     case MYINFO_COLOSSEUM_POINTS: return {12, {74, 16}};
-    case MYINFO_POTION_TIME: return {12, {124, 16}};
+    case MYINFO_TICKET_TIME: return {12, {124, 16}};
     case MYINFO_RANK: return {17, {74, 24}};
     case MYINFO_WINS: return {14, {50, 22}};
     case MYINFO_LOSSES: return {14, {38, 22}};

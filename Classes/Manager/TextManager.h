@@ -17,7 +17,7 @@ enum _eMyInfoLabel : int // NOLINT(bugprone-reserved-identifier)
     MYINFO_SWORD,
     MYINFO_ATTACK_RANGE,
     MYINFO_COLOSSEUM_POINTS,
-    MYINFO_POTION_TIME,
+    MYINFO_TICKET_TIME,
     MYINFO_RANK,
     MYINFO_WINS,
     MYINFO_LOSSES,

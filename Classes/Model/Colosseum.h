@@ -21,6 +21,12 @@ struct reward_info
     int count = 0;
 };
 
+enum LetterType : int
+{
+    LETTER_FIGHT = 1,
+    LETTER_NOTICE = 2,
+};
+
 /// A notice, or the report of a fight.
 struct letter_info
 {

@@ -44,6 +44,11 @@ void CUser::setUser_LanguageType(std::string code)
     m_user_language_type = std::move(code);
 }
 
+void CUser::storeLanguage() const
+{
+    engine::keyValues().setString(LANGUAGE_KEY, Poco::toUpper(getUser_LanguageType()));
+}
+
 std::string CUser::getTokenID() const
 {
     return platformManager().getRegisteredToken();

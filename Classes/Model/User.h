@@ -28,6 +28,8 @@ public:
     std::string getUser_LanguageType() const;
     bool isKorean() const { return getUser_LanguageType() == "KO"; }
     void setUser_LanguageType(std::string code);
+    /// Makes the present language the one of the next start.
+    void storeLanguage() const;
     int getCash() const { return m_cash; }
     void setCash(int gems) { m_cash = gems; }
     /// The token for push messages.

@@ -84,9 +84,15 @@ void MainScene::onCashShopDone()
     removeCashSpriteFrameCache();
 }
 
-void MainScene::menuLetterCallback() {}
+void MainScene::menuLetterCallback()
+{
+    dialogs().ShowLetterDialog({this, &MainScene::onLetterDone});
+}
 
-void MainScene::menuMyInfoCallback() {}
+void MainScene::menuMyInfoCallback()
+{
+    dialogs().ShowMyInfoDialog({this, &MainScene::onMyInfoCallback});
+}
 
 void MainScene::onMyInfoCallback()
 {

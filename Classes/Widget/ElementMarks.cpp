@@ -29,9 +29,16 @@ ElementMarks elementMarks(const user_sword_info& sword, const std::string& unlit
 
 void addElementMarks(engine::Node* panel, const user_sword_info& sword, const std::array<float, 3>& columns, int z)
 {
-    const ElementMarks pictures = elementMarks(sword);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (!pictures[i].empty())
-            addSprite(panel, pictures[i], {columns[i % columns.size()], i < columns.size() ? 45 : 17}, z);
+    Elements lit{};
+    std::ranges::transform(MARKS, lit.begin(), [&](const Mark& mark) { return hasElement(sword, mark.element); });
+    addElementMarks(panel, lit, columns, {45, 17}, z);
+}
+
+void addElementMarks(engine::Node* panel, const Elements& lit, const std::array<float, 3>& columns,
+                     const std::array<float, 2>& rows, int z)
+{
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+        if (lit[i])
+            addSprite(panel, MARKS[i].picture, {columns[i % columns.size()], rows[i / columns.size()]}, z);
     }
 }

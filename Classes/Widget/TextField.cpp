@@ -2,9 +2,9 @@
 
 using namespace engine;
 
-EditBox* addTextField(Node* parent, const std::string& placeholder, std::size_t maxLength, Vec2 position)
+EditBox* addTextField(Node* parent, const std::string& placeholder, std::size_t maxLength, Vec2 position, Size size)
 {
-    EditBox* box = parent->addChild(make<EditBox>(Size{250, 28}, "images/9patch/editbox.png"));
+    EditBox* box = parent->addChild(make<EditBox>(size, "images/9patch/editbox.png"));
     box->setPosition(position);
     box->setTextColor(BLACK);
     box->setPlaceholder(placeholder);

@@ -17,9 +17,15 @@ void CommonMenuController::addSettingButton(Node* screen, int z)
               {this, &CommonMenuController::menuSettingCallback}, z);
 }
 
-void CommonMenuController::menuMyInfoCallback() {}
+void CommonMenuController::menuMyInfoCallback()
+{
+    dialogs().ShowMyInfoDialog();
+}
 
-void CommonMenuController::menuSettingCallback() {}
+void CommonMenuController::menuSettingCallback()
+{
+    dialogs().ShowSettingDialog();
+}
 
 void CommonMenuController::menuBackCallback()
 {

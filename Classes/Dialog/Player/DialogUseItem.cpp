@@ -37,7 +37,10 @@ bool CDialogUseItem::init()
 Ptr<ScrollView> CDialogUseItem::createItemSheet() const
 {
     std::vector<SlotContent> contents;
-    for (const user_items& item : m_items)
-        contents.push_back({item.item_id, item.item_id == ITEM_GOLD ? std::optional(item.count) : std::nullopt});
+    for (const user_items& item : m_items) {
+        // The server does not say how much gold a box held.
+        const bool showsCount = item.item_id == ITEM_GOLD && item.count > 0;
+        contents.push_back({item.item_id, showsCount ? std::optional(item.count) : std::nullopt});
+    }
     return makeItemStrip(contents);
 }
