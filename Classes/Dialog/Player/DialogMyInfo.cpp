@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr float NICKNAME_WIDTH = 100;
+constexpr Color CHAOS_RED{255, 64, 64};
 
 /// An empty record for bare hands, and for a sword whose details are not known.
 user_sword_info wornSword()
@@ -87,7 +88,7 @@ void CDialogMyInfo::addStatLabels()
     add(MYINFO_RANK, {105, 32}, std::to_string(hero.getRank()));
     add(MYINFO_WINS, {213, 32}, std::to_string(hero.getWin()));
     add(MYINFO_LOSSES, {269, 32}, std::to_string(hero.getLose()));
-    m_stats[MYINFO_CHAOS]->setColor({255, 0, 0});
+    m_stats[MYINFO_CHAOS]->setColor(CHAOS_RED);
 }
 
 void CDialogMyInfo::onEnter()
