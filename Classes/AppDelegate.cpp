@@ -13,7 +13,10 @@
 #include "Network/CommandHandler.h"
 #include "Network/NetworkManager.h"
 #include "Platform/Platform.h"
+#include "Scene/AdventureScene.h"
+#include "Scene/BattleFieldScene.h"
 #include "Scene/EventScene.h"
+#include "Scene/InfiniteScene.h"
 #include "Scene/LoginScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SelectCharacterScene.h"
@@ -42,6 +45,9 @@ void setSceneBuilders()
     scenes().setBuilder(SCENE_SELECT_CHARACTER, [](int) { return SelectCharacterScene::scene(); });
     scenes().setBuilder(SCENE_EVENT, [](int) { return EventScene::scene(); });
     scenes().setBuilder(SCENE_VILLAGE, [](int) { return MainScene::scene(); });
+    scenes().setBuilder(SCENE_BATTLE_FIELD, [](int) { return BattleFieldScene::scene(); });
+    scenes().setBuilder(SCENE_ADVENTURE, AdventureScene::scene);
+    scenes().setBuilder(SCENE_INFINITE, [](int) { return InfiniteScene::scene(); });
 }
 
 } // namespace

@@ -19,3 +19,16 @@ inline constexpr const char* WEAPON_SHEET = "images/weapon/weapon.plist";
 inline constexpr const char* AVATAR_SHEET = "images/avatar/avatar.plist";
 /// Dropped when play starts.
 inline constexpr const char* LOGIN_SHEET = "images/login/login.plist";
+
+// Loaded where the field is chosen, and dropped on entering the village.
+inline constexpr const char* ADVENTURE_SHEET = "images/adventure/adventure.plist";
+inline constexpr const char* BATTLE_SHEET = "images/battle_colosseum/battle_colosseum.plist";
+/// He is at home in every dungeon.
+inline constexpr const char* GREMLIN_SHEET = "images/mon_goli/mon_goli.plist";
+
+// The monsters of a dungeon, without the gremlin. A number that is no dungeon has none.
+void loadMonsterSheets(int dungeon);
+void unloadMonsterSheets(int dungeon);
+
+/// With the gremlin.
+void unloadAllMonsterSheets();

@@ -12,6 +12,7 @@ class CMonster;
 class CSceneBase;
 class CWarrior;
 enum QUEST_POPUP_TYPE : int;
+enum class EncounterChoice : int;
 enum class FightExit : int;
 enum class FightKind : int;
 enum class FightResult : int;
@@ -106,6 +107,10 @@ public:
     CDialog* ShowInviteFriendsDialog();
 
     // Dialog/Fight: dungeons
+    CDialog* ShowMeetMonsterDialog(const CMonster& met, const monster& info, AnswerCallback<EncounterChoice> onChoice);
+    CDialog* ShowInfiniteMonsterDialog(const CMonster& met, const monster& info, const std::vector<user_items>& rewards,
+                                       int step, AnswerCallback<EncounterChoice> onChoice);
+    CDialog* ShowGetExpDialog(const std::string& amount, ExitCallback onExit);
     CDialog* ShowFightWithMonsterDialog(const CMonster& fought, const monster& info, FightKind kind,
                                         AnswerCallback<FightExit> onExit);
     CDialog* ShowFightWithMonsterDialog(const CMonster& fought, const monster& info, FightKind kind, int step,

@@ -47,3 +47,9 @@ inline CSceneManager& scenes()
 {
     return *CSceneManager::getInstance();
 }
+
+/// The way home from every field.
+inline void returnToVillage()
+{
+    scenes().setScene(SCENE_VILLAGE, ETransition::Fade, 0.1f);
+}

@@ -25,14 +25,6 @@ constexpr const char* EMPTY_POTION = "vil_sta_potion00.png";
 
 const ButtonPictures QUEST_BUTTON{"vil_sta_bt_quest00.png", "vil_sta_bt_quest01.png"};
 
-constexpr const char* FIGHT_SHEETS[] = {
-    "images/mon_stage01/mon_stage01.plist",       "images/mon_stage02/mon_stage02.plist",
-    "images/mon_stage03_01/mon_stage03_01.plist", "images/mon_stage03_02/mon_stage03_02.plist",
-    "images/mon_stage04/mon_stage04.plist",       "images/mon_goli/mon_goli.plist",
-    "images/mon_stage05_01/mon_stage05_01.plist", "images/mon_stage05_02/mon_stage05_02.plist",
-    "images/adventure/adventure.plist",           "images/battle_colosseum/battle_colosseum.plist",
-};
-
 } // namespace
 
 bool MainScene::init()
@@ -131,8 +123,9 @@ void MainScene::endTutorial()
 
 void MainScene::removeAllFightSpriteFrameCache()
 {
-    for (const char* sheet : FIGHT_SHEETS)
-        unloadSheet(sheet);
+    unloadAllMonsterSheets();
+    unloadSheet(ADVENTURE_SHEET);
+    unloadSheet(BATTLE_SHEET);
     textures().removeUnused();
 }
 

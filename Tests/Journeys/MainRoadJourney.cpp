@@ -1,6 +1,8 @@
 #include "Tests/Support/Journey.h"
 
 #include "Dialog/Common/DialogVilliageInformation.h"
+#include "Dialog/Fight/DialogFightResult.h"
+#include "Dialog/Fight/DialogFightTrophyResult.h"
 #include "Dialog/Village/DialogBlackSmithEntrance.h"
 #include "Dialog/Village/DialogEnterPlaceInfo.h"
 #include "Dialog/Village/DialogGateEntrance.h"
@@ -49,9 +51,23 @@ protected:
         leavePlace();
         EXPECT_FALSE(isOpen<CDialog>());
     }
+
+    void winAFightAndComeHome()
+    {
+        const int gold = server.character(HERO).gold;
+        goToTheFields();
+        setOutFor(FIELD_DUNGEON_1);
+        walkToAMonster();
+        fightTheMonster();
+        confirm<CDialogFightResult>("bt_exit.png");
+        confirm<CDialogFightTrophyResult>("bt_obta.png");
+        waitFor<MainScene>();
+        settle();
+        EXPECT_GT(server.character(HERO).gold, gold);
+    }
 };
 
-TEST_P(MainRoad, ANewPlayerWalksTheVillage)
+TEST_P(MainRoad, ANewPlayerWalksTheVillageAndWinsAFight)
 {
     arriveInTheVillage();
     lookAround();
@@ -60,6 +76,7 @@ TEST_P(MainRoad, ANewPlayerWalksTheVillage)
     visit<CDialogStoreEntrance>(PLACE_STORE);
     visit<CDialogInnEntrance>(PLACE_INN);
     visit<CDialogGateEntrance>(PLACE_GATE);
+    winAFightAndComeHome();
 
     press(BACK_BUTTON.normal);
     waitFor<SelectCharacterScene>();

@@ -75,6 +75,28 @@ protected:
     /// Presses the room's exit, and lets the requests that follow come to rest.
     void leavePlace();
 
+    // In the fields
+
+    /// Presses the gate's button, sets out also without a sword, and ends on the choice of fields.
+    void passTheGate();
+    /// From the village to the choice of fields.
+    void goToTheFields();
+    void chooseField(BTN_BATTLE_FIELD_INDEX field);
+    /// Chooses the field and presses Enter. What follows is the field's scene or a refusal.
+    void setOutFor(BTN_BATTLE_FIELD_INDEX field);
+    /// Confirms whatever else is found on the way, and ends on an encounter.
+    void walkToAMonster();
+    /// Presses Fight on either kind of encounter, and waits for the sheet that tells how it went.
+    void fightTheMonster();
+    /// Waits for a dialog of that class, presses its button and lets the requests that follow come to rest.
+    template <class Dialog>
+    void confirm(const std::string& button = "bt_conf.png")
+    {
+        waitFor<Dialog>();
+        press(button);
+        settle();
+    }
+
     /// Runs each part in a process of its own, one after the other on the same folders. Make it the whole test.
     void overRestarts(const std::vector<std::function<void()>>& launches);
 

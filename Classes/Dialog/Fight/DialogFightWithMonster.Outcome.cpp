@@ -2,6 +2,7 @@
 
 #include "Combat/Options.h"
 #include "Data/ItemFactory.h"
+#include "Data/Places.h"
 #include "Data/Sheets.h"
 #include "Dialog/Fight/RunReports.h"
 #include "Engine/Frames.h"
@@ -27,15 +28,10 @@ constexpr std::size_t MONSTERS_PER_RUN = 5;
 constexpr int REVIVE_GEMS = 5;
 constexpr double REVIVE_DELAY = 0.5;
 
-void switchToVillage()
-{
-    scenes().setScene(SCENE_VILLAGE, ETransition::Fade, 0.1f);
-}
-
 void switchToTutorial()
 {
-    unloadSheet("images/mon_stage01/mon_stage01.plist");
-    unloadSheet("images/mon_goli/mon_goli.plist");
+    unloadMonsterSheets(FIELD_DUNGEON_1);
+    unloadSheet(GREMLIN_SHEET);
     engine::textures().removeUnused();
     scenes().setScene(SCENE_TUTORIAL, ETransition::Fade, 0.2f);
 }
@@ -96,7 +92,7 @@ void CDialogFightWithMonster::exitWith(FightExit result)
 
 void CDialogFightWithMonster::leaveForVillage()
 {
-    switchToVillage();
+    returnToVillage();
     hide();
 }
 
@@ -220,7 +216,7 @@ void CDialogFightWithMonster::onWarriorLoseDone(FightResult answer)
 
 void CDialogFightWithMonster::onCashShortageDone()
 {
-    switchToVillage();
+    returnToVillage();
 }
 
 void CDialogFightWithMonster::reqCashDecrease()
@@ -277,7 +273,7 @@ void CDialogFightWithMonster::onHandleRunAwayDungeonExploreDoneResponse(const ta
 {
     m_requestPending = false;
     stopLoading();
-    switchToVillage();
+    returnToVillage();
     onDialogExit();
 }
 

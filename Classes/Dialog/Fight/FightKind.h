@@ -13,6 +13,17 @@ enum class FightKind : int
     Infinite,
 };
 
+/// What an encounter tells its scene as it closes.
+enum class EncounterChoice : int
+{
+    None = 0, ///< Its time ran out.
+    Fight = 1,
+    Escaped = 2,
+    // The adventure understands these two, but no popup gives them.
+    Caught = 3,
+    Village = 4,
+};
+
 /// What a monster fight tells its opener as it closes.
 enum class FightExit : int
 {
@@ -45,3 +56,6 @@ enum class InfiResult : int
 // Keys of the key-value store. They are written on entering a field and read when the run is reported.
 inline constexpr const char* CURRENT_DUNGEON_KEY = "current_dungeon_id";
 inline constexpr const char* ENTER_DUNGEON_DATE_KEY = "enter_dungeon_date";
+
+/// The field that was last entered. The next choice starts on it.
+inline constexpr const char* LAST_FIELD_KEY = "last_enter_dungeon_id";
