@@ -33,8 +33,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int GATHER_HIDES = 4;
-constexpr ITEM_ID HIDE = 33;
+constexpr int GATHER_COMMON_LOOT = 4;
+constexpr ITEM_ID COMMON_LOOT = 33;
 constexpr MONSTER_ID UNKNOWN_MONSTER = 999;
 
 // The percent rolls on either side of each boundary.
@@ -171,10 +171,10 @@ TEST_P(FieldScreens, ANewHeroKillsFiveGainsALevelAndBringsTheLootHome)
 
 TEST_P(FieldScreens, ExperienceAndBoxesAreFoundAndAMonsterIsSlippedPastOrNot)
 {
-    server.editCharacter(HERO, [](standin::Character& hero) { hero.quests.push_back({GATHER_HIDES}); });
+    server.editCharacter(HERO, [](standin::Character& hero) { hero.quests.push_back({GATHER_COMMON_LOOT}); });
     server.fixRoll(Roll::CommonLoot, 0);
     const standin::Character before = server.character(HERO);
-    const int hides = server.countInBag(HERO, HIDE);
+    const int owned = server.countInBag(HERO, COMMON_LOOT);
     startIn(FIELD_DUNGEON_1);
     scriptPercents({FIRST_EXPERIENCE, FIRST_BOX, LAST_MONSTER, LAST_ESCAPE, LAST_MONSTER, FIRST_CAPTURE});
     const auto watch = [&](const std::string& frame, const std::string& suffix) {
@@ -193,7 +193,7 @@ TEST_P(FieldScreens, ExperienceAndBoxesAreFoundAndAMonsterIsSlippedPastOrNot)
     watch("vil_ani_box08.jpg", "-open-box");
     screenshot<CDialogTreasureBox>("-found");
     EXPECT_TRUE(sees(std::to_string(server.character(HERO).gold - before.gold)));
-    EXPECT_EQ(server.countInBag(HERO, HIDE), hides + 2);
+    EXPECT_EQ(server.countInBag(HERO, COMMON_LOOT), owned + 2);
     EXPECT_EQ(server.count("ReqSendOnGoingQuestMission"), 2);
     press("bt_conf.png");
 
@@ -215,7 +215,7 @@ TEST_P(FieldScreens, ThreeInfiniteStepsBringHomeTheThirdReward)
     wearTheFirstSword();
     server.scriptRolls(Roll::Loot, {1, 2, 0, 1});
     const int gold = server.character(HERO).gold;
-    const int hides = server.countInBag(HERO, HIDE);
+    const int owned = server.countInBag(HERO, COMMON_LOOT);
     startIn(FIELD_INFINITE_DUNGEON);
 
     winStep();
@@ -223,7 +223,7 @@ TEST_P(FieldScreens, ThreeInfiniteStepsBringHomeTheThirdReward)
     screenshot<CDialogInfiniteMonster>();
     const auto third = server.lastReply<tarnwick::ResGetInfiniteReward>();
     EXPECT_TRUE(sees(std::to_string(third.ea())));
-    EXPECT_FALSE(seesPicture(itemFactory().getItem(HIDE).image)) << "only this step's reward is shown";
+    EXPECT_FALSE(seesPicture(itemFactory().getItem(COMMON_LOOT).image)) << "only this step's reward is shown";
     winStep();
 
     confirm<CDialogInfiniteMonster>(VILLAGE_BUTTON.normal);
@@ -232,7 +232,7 @@ TEST_P(FieldScreens, ThreeInfiniteStepsBringHomeTheThirdReward)
     arriveHome();
     EXPECT_EQ(server.lastRequest<tarnwick::ReqInfiDungeonExploreDone>().step(), 3);
     EXPECT_EQ(server.character(HERO).gold, gold + third.ea());
-    EXPECT_EQ(server.countInBag(HERO, HIDE), hides);
+    EXPECT_EQ(server.countInBag(HERO, COMMON_LOOT), owned);
 
     goToTheFields();
     EXPECT_TRUE(isChosen(FIELD_INFINITE_DUNGEON));
