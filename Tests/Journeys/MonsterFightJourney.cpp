@@ -41,14 +41,6 @@ protected:
 
     void wield(const standin::Item& sword) { server.wear(HERO, server.giveSword(HERO, sword)); }
 
-    template <class Sheet>
-    void answer(const std::string& button)
-    {
-        waitFor<Sheet>();
-        press(button);
-        settle();
-    }
-
     void runAway()
     {
         waitUntil([&] { return seesPicture("batt_esc00.png"); }, "the run-away button");
@@ -86,7 +78,7 @@ TEST_P(MonsterFightScreens, FiveKillsEndInTheTrophiesAndTheServerHoldsTheLoot)
         const auto drops = server.lastReply<tarnwick::ResGetMonsterDropItemList>();
         for (const auto& drop : drops.items())
             ++expected.try_emplace(drop.item_id(), server.countInBag(HERO, drop.item_id())).first->second;
-        answer<CDialogFightResult>("bt_conf.png");
+        confirm<CDialogFightResult>();
     }
     EXPECT_EQ(exits.size(), 4U);
     EXPECT_TRUE(server.lastRequest<tarnwick::ReqGetMonsterDropItemList>().lucky());
@@ -97,7 +89,7 @@ TEST_P(MonsterFightScreens, FiveKillsEndInTheTrophiesAndTheServerHoldsTheLoot)
     screenshot<CDialogFightTrophyResult>();
     drag({400, 150}, {400, 400});
     screenshot<CDialogFightTrophyResult>("-scrolled");
-    answer<CDialogFightTrophyResult>("bt_obta.png");
+    confirm<CDialogFightTrophyResult>("bt_obta.png");
 
     EXPECT_THAT(switches, ElementsAre(SCENE_VILLAGE));
     EXPECT_THAT(warrior().getHunting_monster(), IsEmpty());
@@ -150,12 +142,12 @@ TEST_P(MonsterFightScreens, TheFallenReviveByFeatherThenByGemsAndThenGoHome)
 
     screenshot<CDialogFightResult>("-feather");
     EXPECT_EQ(reportedHp(), 0);
-    answer<CDialogFightResult>("bt_conf.png");
+    confirm<CDialogFightResult>();
     EXPECT_EQ(server.countInBag(HERO, ITEM_REVIVE), 0);
     EXPECT_EQ(server.character(HERO).hp, warrior().getTotal_hp());
 
     screenshot<CDialogFightResult>("-gems");
-    answer<CDialogFightResult>("bt_conf.png");
+    confirm<CDialogFightResult>();
     EXPECT_EQ(server.account(EMAIL).gems, 4);
     EXPECT_EQ(user().getCash(), 4);
 
@@ -176,7 +168,7 @@ TEST_P(MonsterFightScreens, InfiniteStepsCarryTheHitPointsOnAlsoAfterAQuestRepor
     for (int step = 1; step <= 3; ++step) {
         fightStep(step, bear(2 * warrior().getDefault_power(), 3));
         screenshot<CDialogInfiFightResult>();
-        answer<CDialogInfiFightResult>("bt_conf.png");
+        confirm<CDialogInfiFightResult>();
         EXPECT_EQ(warrior().getCurrent_hp(), hp -= 3);
     }
     EXPECT_EQ(server.count("ReqGetCharacterInfoNickname"), 2);
@@ -184,7 +176,7 @@ TEST_P(MonsterFightScreens, InfiniteStepsCarryTheHitPointsOnAlsoAfterAQuestRepor
 
     fightStep(4, bear(1000, DEADLY));
     screenshot<CDialogInfiFightResult>("-lost");
-    answer<CDialogInfiFightResult>("bt_conf.png");
+    confirm<CDialogInfiFightResult>();
     EXPECT_THAT(exits, ElementsAre(FightExit::StepWon, FightExit::StepWon, FightExit::StepWon, FightExit::StepLost));
     EXPECT_EQ(server.count("ReqExpIncrease") + server.count("ReqInfiDungeonExploreDone"), 0);
 }
@@ -305,7 +297,7 @@ TEST_F(MonsterFight, AReviveThatIsNotPaidForEndsInTheVillage)
         server.refuse(payment);
         switches.clear();
         fight(bear(1000, DEADLY));
-        answer<CDialogFightResult>("bt_conf.png");
+        confirm<CDialogFightResult>();
         waitUntil([&] { return !switches.empty(); }, "the village");
         settle();
         EXPECT_GT(server.count(payment), 0);
@@ -317,7 +309,7 @@ TEST_F(MonsterFight, AReviveThatIsNotPaidForEndsInTheVillage)
     waitFor<CDialogFightResult>();
     user().setCash(4);
     press("bt_conf.png");
-    answer<CDialogOneButton>("bt_conf.png");
+    confirm<CDialogOneButton>();
     EXPECT_EQ(switches.size(), 2U);
     EXPECT_EQ(server.count("ReqGetCharacterInfoNickname"), 0);
 }
@@ -330,14 +322,14 @@ TEST_F(MonsterFight, AWinOutlivesTheRefusalOfEveryReport)
                                 "ReqSendOnGoingQuestMission", "ReqGetCharacterInfoNickname", "ReqDungeonExploreDone"})
         server.refuse(request);
     fight(bear(1, 1));
-    answer<CDialogFightResult>("bt_conf.png");
+    confirm<CDialogFightResult>();
     waitUntilClosed<CDialogFightWithMonster>();
     EXPECT_THAT(warrior().getHunting_monster(), IsEmpty());
 
     const int gold = warrior().getMoney();
     fight(bear(1, 1));
-    answer<CDialogFightResult>("bt_exit.png");
-    answer<CDialogFightTrophyResult>("bt_obta.png");
+    confirm<CDialogFightResult>("bt_exit.png");
+    confirm<CDialogFightTrophyResult>("bt_obta.png");
     waitUntil([&] { return !switches.empty(); }, "the village");
     EXPECT_EQ(warrior().getMoney(), gold);
     EXPECT_THAT(server.character(HERO).quests[0].progress, testing::Each(0)) << "leaving does not report the kill";
@@ -354,7 +346,7 @@ TEST_F(MonsterFight, InTheTutorialTheOnlyWayIsToWinAndLeave)
     screenshot<CDialogFightResult>("-tutorial");
     press("bt_exit.png");
     screenshot<CDialogFightTrophyResult>("-tutorial");
-    answer<CDialogFightTrophyResult>("bt_obta.png");
+    confirm<CDialogFightTrophyResult>("bt_obta.png");
     EXPECT_THAT(switches, ElementsAre(SCENE_TUTORIAL));
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Notifications.h"
 #include "Manager/SceneManager.h"
 #include "Manager/Texts.h"
+#include "Scene/BattleFieldScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/Tutorial.h"
 #include "Widget/VillageSquare.h"
@@ -39,14 +40,9 @@ protected:
 
     long doorSounds() { return std::ranges::count(playedSounds(), "sounds/in.mp3"); }
 
-    /// Stands in for the field selection.
-    struct Fields : CSceneBase
-    {};
-
     void reachTheGate()
     {
         startPlaying();
-        scenes().setBuilder(SCENE_BATTLE_FIELD, [](int) { return sceneWith<Fields>(); });
         enterPlace(PLACE_GATE);
     }
 };
@@ -125,7 +121,7 @@ TEST_F(Places, TheGateWarnsTheUnarmed)
     EXPECT_TRUE(isOpen<CDialogGateEntrance>());
     press("bt_figh.png");
     press("bt_conf.png");
-    waitFor<Fields>(0.1);
+    waitFor<BattleFieldScene>(0.1);
 }
 
 TEST_F(Places, TheGateLetsTheArmedPass)
@@ -133,7 +129,7 @@ TEST_F(Places, TheGateLetsTheArmedPass)
     server.wear(HERO, server.uidOf(HERO, ITEM_FIRST_SWORD));
     reachTheGate();
     press("bt_figh.png");
-    waitFor<Fields>(0.1);
+    waitFor<BattleFieldScene>(0.1);
 }
 
 class RoomTalks : public support::BilingualJourney

@@ -2,13 +2,8 @@
 
 #include "Combat/Effects.h"
 #include "Data/MonsterFactory.h"
-#include "Engine/Frames.h"
 #include "Engine/KeyValueStore.h"
 #include "Manager/DialogManager.h"
-#include "Model/ReplyRecords.h"
-#include "Model/User.h"
-#include "Network/CommandHandler.h"
-#include "Network/proto/ItemCommand.pb.h"
 #include "Scene/SceneBase.h"
 
 namespace support {
@@ -31,16 +26,9 @@ FightJourney::FightJourney(Language language) : Journey(language)
 void FightJourney::enterField()
 {
     startPlaying();
-    commands().sendCommand_ReqMyInventoryItemList(HERO);
-    settle();
-    readInventory(server.lastReply<tarnwick::ResMyInventoryItemList>(), warrior());
-    commands().sendCommand_ReqCharacterEquipmentsInfo(uidsOf(warrior().getUser_sword()));
-    settle();
-    readSwords(server.lastReply<tarnwick::ResCharacterEquipmentsInfo>(), warrior());
-
+    goToTheFields();
     engine::director().replaceScene(sceneWith<CSceneBase>());
     settle();
-    engine::frames().addSheet("images/battle_colosseum/battle_colosseum.plist");
     engine::keyValues().setInt(CURRENT_DUNGEON_KEY, 1);
     engine::keyValues().setString(ENTER_DUNGEON_DATE_KEY, "2030-01-15 12:00:00");
     for (const EScene id : {SCENE_VILLAGE, SCENE_TUTORIAL}) {
