@@ -85,6 +85,16 @@ public:
     CDialog* ShowInventoryDialog();
 
     // Dialog/Forge
+    CDialog* ShowEnchantDialog();
+    CDialog* ShowEnchantBuildUpStoneDialog(const std::vector<user_items>& stones,
+                                           AnswerCallback<const user_items&> onExit);
+    CDialog* ShowEnchantProtectStoneDialog(const user_items& stone, ResultCallback onResult);
+    CDialog* ShowEnchantAnimationDialog(const user_sword_info& sword, const user_items& buildUpStone,
+                                        const user_items& protectStone, const std::vector<user_items>& jewels,
+                                        bool socketMode, ExitCallback onExit);
+    CDialog* ShowEquipGemDialog();
+    CDialog* ShowMagicProduceDialog();
+    CDialog* ShowMagicAnimationDialog(ExitCallback onExit);
 
     // Dialog/Shop
 

@@ -15,3 +15,9 @@ std::vector<int> uidsOf(const std::vector<user_items>& items)
     std::ranges::transform(items, uids.begin(), &user_items::uid);
     return uids;
 }
+
+user_items lastOfKind(const std::vector<user_items>& items, ITEM_ID id)
+{
+    const auto last = std::ranges::find(items.rbegin(), items.rend(), id, &user_items::item_id);
+    return last != items.rend() ? *last : user_items{};
+}

@@ -64,3 +64,6 @@ bool findByUid(const std::vector<Record>& records, int uid, Record& found)
 void storeByUid(std::vector<user_sword_info>& swords, const user_sword_info& sword);
 
 std::vector<int> uidsOf(const std::vector<user_items>& items);
+
+/// The last entry with that item id; an empty record if there is none.
+user_items lastOfKind(const std::vector<user_items>& items, ITEM_ID id);

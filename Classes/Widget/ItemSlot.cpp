@@ -51,6 +51,11 @@ Sprite* addItemSlot(Node* parent, const SlotContent& content, Vec2 position)
     return slot;
 }
 
+MenuItem* addSlotButton(Node* parent, Vec2 position, MenuItem::Handler handler, int tag)
+{
+    return addButton(parent, {ITEM_SLOT_PICTURE, ITEM_SLOT_PICTURE}, position, std::move(handler), 0, tag);
+}
+
 Ptr<ScrollView> makeItemStrip(const std::vector<SlotContent>& contents)
 {
     const auto row = make<ColorLayer>(CLEAR, Size{ITEM_SLOT_SIZE * contents.size(), ITEM_SLOT_SIZE});

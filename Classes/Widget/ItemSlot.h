@@ -2,6 +2,7 @@
 
 #include "Data/ItemId.h"
 #include "Engine/Label.h"
+#include "Engine/Menu.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
 
@@ -33,6 +34,10 @@ void addEnchantLevel(engine::Node* picture, int plus);
 
 /// A slot with its thumbnail and, if it has one, its count.
 engine::Sprite* addItemSlot(engine::Node* parent, const SlotContent& content, engine::Vec2 position);
+
+/// An empty slot that can be pressed.
+engine::MenuItem* addSlotButton(engine::Node* parent, engine::Vec2 position, engine::MenuItem::Handler handler,
+                                int tag);
 
 /// A row of slots, centred on its position. It shows five and scrolls to the rest.
 engine::Ptr<engine::ScrollView> makeItemStrip(const std::vector<SlotContent>& contents);

@@ -4,6 +4,8 @@
 #include "Engine/Menu.h"
 #include "Engine/Sprite.h"
 
+#include <utility>
+
 // One call for each row of a screen's layout. A `picture` is the name of a cached frame or, if it has a folder in it,
 // of a file. A missing picture gives an empty sprite, never null. What is returned belongs to the parent.
 
@@ -19,6 +21,9 @@ struct ButtonPictures
 inline const ButtonPictures CONFIRM_BUTTON{"bt_conf.png", "bt_conf1.png"};
 inline const ButtonPictures CANCEL_BUTTON{"bt_canc.png", "bt_canc1.png"};
 inline const ButtonPictures EXIT_BUTTON{"vil_sta_bt_nexit00.png", "vil_sta_bt_nexit01.png"};
+inline const ButtonPictures ENCHANT_BUTTON{"bt_upgr.png", "bt_upgr1.png"};
+inline const ButtonPictures SET_GEM_BUTTON{"bt_jewm.png", "bt_jewm1.png"};
+inline const ButtonPictures CRAFT_BUTTON{"bt_prod.png", "bt_prod1.png"};
 
 engine::Ptr<engine::Sprite> makeSprite(const std::string& picture);
 
@@ -38,3 +43,11 @@ engine::Menu* addMenu(engine::Node* parent, const engine::Ptr<engine::MenuItem>&
 /// A two-picture button in a menu of its own, which is the button's `parent()`.
 engine::PictureItem* addButton(engine::Node* parent, const ButtonPictures& pictures, engine::Vec2 position,
                                engine::MenuItem::Handler handler, int z = 0, int tag = engine::NO_TAG);
+
+/// Takes a node, if there is one, from its parent and forgets it.
+template <class T>
+void discard(T*& node)
+{
+    if (node)
+        std::exchange(node, nullptr)->removeFromParent();
+}

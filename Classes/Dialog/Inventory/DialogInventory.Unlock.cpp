@@ -84,7 +84,7 @@ void CDialogInventory::reqInventoryExtendForCash(int price)
 void CDialogInventory::onHandleInventoryExtendResponse(const tarnwick::ResInventoryExtend& reply)
 {
     if (reply.resultd_id() == tarnwick::SUCCESS)
-        updateSyncServerData(true);
+        onPageUnlocked();
     else
         stopLoading();
 }
@@ -96,5 +96,5 @@ void CDialogInventory::onHandleInventoryExtendForCashResponse(const tarnwick::Re
         return;
     }
     user().setCash(user().getCash() - m_unlockPrice);
-    updateSyncServerData(true);
+    onPageUnlocked();
 }

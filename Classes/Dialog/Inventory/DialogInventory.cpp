@@ -206,8 +206,7 @@ void CDialogInventory::showItemDetails(const user_items& entry, const MenuItem& 
 
 void CDialogInventory::removeItemDetailInfoView()
 {
-    if (m_itemDetails)
-        std::exchange(m_itemDetails, nullptr)->removeFromParent();
+    discard(m_itemDetails);
 }
 
 void CDialogInventory::onTouchEnded(const Touch& touch)

@@ -81,6 +81,9 @@ protected:
     /// The re-sync has ended. An override calls this first.
     virtual void onEventCharacterUpdateDone();
 
+    /// The server has sold another page of the bag.
+    virtual void onPageUnlocked() { updateSyncServerData(true); }
+
     /// The exit button, which is missing during the tutorial.
     virtual void onBack() { hide(); }
 

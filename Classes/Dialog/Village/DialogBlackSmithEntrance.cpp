@@ -18,13 +18,20 @@ void CDialogBlackSmithEntrance::setPopupResultHandler(MissionsCallback onExit)
 
 void CDialogBlackSmithEntrance::addPlaceButtons()
 {
-    addPlaceButton({"bt_jewm.png", "bt_jewm1.png"}, {this, &CDialogBlackSmithEntrance::onEquipGem});
-    addPlaceButton({"bt_upgr.png", "bt_upgr1.png"}, {this, &CDialogBlackSmithEntrance::onEnchant});
+    addPlaceButton(SET_GEM_BUTTON, {this, &CDialogBlackSmithEntrance::onEquipGem});
+    addPlaceButton(ENCHANT_BUTTON, {this, &CDialogBlackSmithEntrance::onEnchant});
 }
 
-void CDialogBlackSmithEntrance::onEnchant() {}
+void CDialogBlackSmithEntrance::onEnchant()
+{
+    dialogs().ShowEnchantDialog();
+}
 
-void CDialogBlackSmithEntrance::onEquipGem() {}
+void CDialogBlackSmithEntrance::onEquipGem()
+{
+    if (!tutorial().isTutoring())
+        dialogs().ShowEquipGemDialog();
+}
 
 void CDialogBlackSmithEntrance::onTalkEnded()
 {

@@ -9,7 +9,10 @@ CDialog* CDialogManager::ShowMagicEntranceDialog(CSceneBase* scene, ExitCallback
 
 void CDialogMagicEntrance::addPlaceButtons()
 {
-    addPlaceButton({"bt_prod.png", "bt_prod1.png"}, {this, &CDialogMagicEntrance::onProduce});
+    addPlaceButton(CRAFT_BUTTON, {this, &CDialogMagicEntrance::onProduce});
 }
 
-void CDialogMagicEntrance::onProduce() {}
+void CDialogMagicEntrance::onProduce()
+{
+    dialogs().ShowMagicProduceDialog();
+}
