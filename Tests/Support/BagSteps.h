@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialog/Inventory/DialogInventory.h"
+#include "StandIn/Server/State/Records.h"
 #include "Tests/Support/Player.h"
 #include "Widget/PagedGrid.h"
 
@@ -19,5 +20,8 @@ void chooseFromBag(Player& player, ITEM_ID item);
 
 /// Drags the grid to the left by that share of a page (to the right if negative), and lets it come to rest.
 void dragPages(Player& player, const PagedGrid& grid, float pages);
+
+/// Compares the gold and every cell with what the server holds: first the open tab as it stands, then the others.
+void expectBagOf(Player& player, const standin::Character& character);
 
 } // namespace support
