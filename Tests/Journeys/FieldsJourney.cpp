@@ -11,6 +11,8 @@
 #include "Dialog/Fight/DialogInfiFightResult.h"
 #include "Dialog/Fight/DialogInfiniteMonster.h"
 #include "Dialog/Fight/DialogMeetMonster.h"
+#include "Dialog/Player/DialogMyInfo.h"
+#include "Dialog/Player/DialogSetting.h"
 #include "Engine/KeyValueStore.h"
 #include "Manager/SceneManager.h"
 #include "Manager/Texts.h"
@@ -22,6 +24,7 @@
 #include "Scene/InfiniteScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/Tutorial.h"
+#include "Tests/Support/BagSteps.h"
 #include "Tests/Support/Journey.h"
 
 #include <deque>
@@ -295,6 +298,29 @@ TEST_F(Fields, RunningFromAFightForfeitsWhatGoingHomeKeeps)
     confirm<CDialogFightTrophyResult>(TAKE_ALL);
     arriveHome();
     EXPECT_EQ(server.character(HERO).gold, gold + server.lastReply<tarnwick::ResGetMonsterDropItemList>().money());
+}
+
+TEST_F(Fields, APotionDrunkBeforeTheFightShowsOnTheBar)
+{
+    server.editCharacter(HERO, [](standin::Character& hero) { hero.hp = 10; });
+    startIn(FIELD_DUNGEON_1);
+    walkToAMonster();
+    const auto sprites = findAll<engine::Sprite>();
+    const auto* bar =
+        *std::ranges::find(sprites, "vil_sta_hp01.png", [](auto* sprite) { return sprite->frame().name; });
+    EXPECT_FLOAT_EQ(bar->scale().x, 0.1f);
+
+    press("vil_sta_bt_my00.png");
+    screenshot<CDialogMyInfo>("-encounter");
+    support::openBagTab(*this, INVEN_TAB_SUPPLIES);
+    support::chooseFromBag(*this, ITEM_POTION_SMALL);
+    press("bt_conf.png");
+    settle();
+    confirm<CDialogMyInfo>(EXIT_BUTTON.normal);
+    EXPECT_FLOAT_EQ(bar->scale().x, 0.4f);
+
+    press("vil_sta_bt_sett00.png");
+    waitFor<CDialogSetting>();
 }
 
 TEST_F(Fields, RefusedFindingsShowEmptyAndTheWalkGoesOn)

@@ -1,6 +1,7 @@
 #include "Dialog/Fight/EncounterPopup.h"
 
 #include "Combat/Effects.h"
+#include "Manager/DialogManager.h"
 #include "Manager/TextManager.h"
 #include "Manager/Texts.h"
 #include "Widget/StatusPanel.h"
@@ -94,7 +95,10 @@ void EncounterPopup::onFightWithMonster()
     onDialogExit();
 }
 
-void EncounterPopup::onMyInfo() {}
+void EncounterPopup::onMyInfo()
+{
+    dialogs().ShowMyInfoDialog({this, &EncounterPopup::onMyInfoCallback});
+}
 
 void EncounterPopup::onMyInfoCallback()
 {
