@@ -231,13 +231,15 @@ TEST_F(Village, ClosingTheCharacterInformationReportsTheShownItem)
 {
     editHero([](auto& hero) { hero.quests = {{12}}; });
     startPlaying();
-    find<MainScene>()->onMyInfoCallback();
+    press("vil_sta_bt_my00.png");
+    press(EXIT_BUTTON.normal);
     settle();
     EXPECT_EQ(server.count("ReqSendOnGoingQuestMission"), 0);
 
     server.give(HERO, 42);
     comeBack();
-    find<MainScene>()->onMyInfoCallback();
+    press("vil_sta_bt_my00.png");
+    press(EXIT_BUTTON.normal);
     waitFor<CDialogQuestDetailInfo>();
     EXPECT_EQ(server.lastRequest<tarnwick::ReqSendOnGoingQuestMission>().target_id(), 42);
 }
