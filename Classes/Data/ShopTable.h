@@ -18,6 +18,13 @@ struct _shopitem_info
 /// Not an item: the shop buys it as one purchase of each of the three potions.
 inline constexpr ITEM_ID ITEM_POTION_SET = 1000;
 
+/// In this order. The large potions are cheaper here than in their own offer.
+inline constexpr _shopitem_info POTION_SET_PURCHASES[] = {
+    {.item_id = ITEM_POTION_LARGE, .price = 10, .count = 5},
+    {.item_id = ITEM_POTION_MEDIUM, .price = 10, .count = 5},
+    {.item_id = ITEM_POTION_SMALL, .price = 5, .count = 5},
+};
+
 /// The cell named for 30000 gives 50000 on purpose.
 inline constexpr _shopitem_info _gShopGoldItemInfoTable[] = {
     {ITEM_GOLD, "cash_gold_5000.jpg", "cash_itemex_gold5000.png", 1, 5, 5000},

@@ -20,6 +20,7 @@ enum class InfiResult : int;
 enum velmPlace : int;
 struct _eNews;
 struct _shopitem_info;
+struct buy_count_result;
 struct item_info;
 struct letter_info;
 struct monster;
@@ -97,6 +98,12 @@ public:
     CDialog* ShowMagicAnimationDialog(ExitCallback onExit);
 
     // Dialog/Shop
+    CDialog* ShowStoreDialog();
+    CDialog* ShowBuyStoreItemsDialog(const std::string& message, const item_info& item,
+                                     AnswerCallback<const buy_count_result&> onResult);
+    CDialog* ShowStorageDialog();
+    CDialog* ShowCashShopDialog(ExitCallback onExit);
+    CDialog* ShowCashShopBuyConfirmDialog(const _shopitem_info& offer, AnswerCallback<const _shopitem_info&> onBought);
 
     // Dialog/Player: quests and rewards
     CDialog* ShowQuestDialog();

@@ -21,3 +21,13 @@ user_items lastOfKind(const std::vector<user_items>& items, ITEM_ID id)
     const auto last = std::ranges::find(items.rbegin(), items.rend(), id, &user_items::item_id);
     return last != items.rend() ? *last : user_items{};
 }
+
+bool takeOnePiece(std::vector<user_items>& items, int uid)
+{
+    const auto entry = std::ranges::find(items, uid, &user_items::uid);
+    if (entry == items.end())
+        return false;
+    if (--entry->count <= 0)
+        items.erase(entry);
+    return true;
+}

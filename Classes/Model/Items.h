@@ -67,3 +67,6 @@ std::vector<int> uidsOf(const std::vector<user_items>& items);
 
 /// The last entry with that item id; an empty record if there is none.
 user_items lastOfKind(const std::vector<user_items>& items, ITEM_ID id);
+
+/// Takes one piece from the first entry with that uid, which goes with its last piece. False if there is none.
+bool takeOnePiece(std::vector<user_items>& items, int uid);

@@ -5,6 +5,8 @@
 #include "Network/ReplyKind.h"
 #include "Network/ResCommand.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double HANDLER_DELAY = 0.01;
@@ -25,6 +27,14 @@ void ReplyAwaiter::awaitEnvelope(int extension, std::function<void(const tarnwic
         const engine::Ptr<CResponseCmd> response = &dynamic_cast<CResponseCmd&>(*payload);
         node->scheduleOnce(name, HANDLER_DELAY, [response, handler] { handler(response->getCommand()); });
         engine::notifications().remove(node, name);
+    });
+}
+
+bool ReplyAwaiter::isAwaitingReply()
+{
+    const engine::Node& node = awaitingNode();
+    return std::ranges::any_of(m_awaitedNames, [&](const std::string& name) {
+        return engine::notifications().isObserving(&node, name) || node.isScheduled(name);
     });
 }
 

@@ -33,6 +33,9 @@ public:
                       [handler](const auto& envelope) { handler(envelope.GetExtension(Reply::cmd)); });
     }
 
+    /// Whether some handler is still to run.
+    bool isAwaitingReply();
+
     /// No handler runs any more, not even for a reply that has already arrived.
     void dropAwaitedReplies();
 

@@ -48,6 +48,7 @@ void VilliageMenuController::onDrinkPotionDone(enumPopupResult answer)
 void VilliageMenuController::onCashShop()
 {
     engine::frames().addSheet(CASH_SHEET);
+    dialogs().ShowCashShopDialog({this, &VilliageMenuController::onCashShopDone});
 }
 
 void VilliageMenuController::onQuest()

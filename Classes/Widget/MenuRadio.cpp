@@ -1,5 +1,7 @@
 #include "Widget/MenuRadio.h"
 
+#include "Widget/Placing.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -54,4 +56,16 @@ void UxMenuRadio::onSelected(MenuItem* item)
     item->setEnabled(false);
     item->setSelected(true);
     m_onSelection(this);
+}
+
+UxMenuRadio* addTabBar(Node* parent, const std::vector<std::string>& stems, Vec2 position,
+                       UxMenuRadio::Handler onSelection)
+{
+    UxMenuRadio::Items tabs;
+    for (const std::string& stem : stems)
+        tabs.push_back(makeButton({stem + "00.png", stem + "01.png"}));
+    UxMenuRadio* bar = parent->addChild(UxMenuRadio::create(std::move(onSelection), tabs));
+    bar->alignInRow(0);
+    bar->setPosition(position);
+    return bar;
 }

@@ -43,3 +43,8 @@ private:
     Handler m_onSelection;
     int m_selectedIndex = 0;
 };
+
+/// A row of tabs without gaps, centred on `position`, none selected yet. A tab's pictures are its stem plus "00.png"
+/// and, when selected, "01.png".
+UxMenuRadio* addTabBar(engine::Node* parent, const std::vector<std::string>& stems, engine::Vec2 position,
+                       UxMenuRadio::Handler onSelection);

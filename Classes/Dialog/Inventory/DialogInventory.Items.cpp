@@ -51,13 +51,8 @@ bool CDialogInventory::searchInventoryItem(_enum_inven_tab tab, const item_info&
 
 void CDialogInventory::popInventoryItem(_enum_inven_tab tab, const user_items& item)
 {
-    std::vector<user_items>& items = itemsOf(tab);
-    const auto entry = std::ranges::find(items, item.uid, &user_items::uid);
-    if (entry == items.end())
-        return;
-    if (--entry->count <= 0)
-        items.erase(entry);
-    m_touchedCell = NO_CELL;
+    if (takeOnePiece(itemsOf(tab), item.uid))
+        m_touchedCell = NO_CELL;
 }
 
 void CDialogInventory::pushItemToInventory(const user_items& item, int position)

@@ -55,11 +55,11 @@ void CDialogInventory::onInventoryExtandDone(enumPopupResult result)
         return;
     if (!ownsGoldPage()) {
         if (warrior().getMoney() >= m_unlockPrice)
-            reqInventoryExtend(m_unlockPrice);
+            beforePageUnlock({this, [this] { reqInventoryExtend(m_unlockPrice); }});
         else
             dialogs().ShowOneButtonDialog(mainText("STR_NOT_ENOUGH_GOLD"));
     } else if (user().getCash() >= m_unlockPrice) {
-        reqInventoryExtendForCash(m_unlockPrice);
+        beforePageUnlock({this, [this] { reqInventoryExtendForCash(m_unlockPrice); }});
     } else {
         dialogs().ShowOneButtonDialog(mainText("STR_NOT_ENOUGH_GEM"));
     }

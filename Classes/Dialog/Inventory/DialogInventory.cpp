@@ -20,8 +20,8 @@ constexpr GridShape SHEET_SHAPE{.cell = {ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}, .colum
 constexpr int FRONT_Z = 1000;
 
 /// In the order of _enum_inven_tab.
-constexpr const char* TAB_PICTURES[] = {"vil_inven_tap_equip", "vil_inven_tap_cons", "vil_inven_tap_mat",
-                                        "vil_inven_tap_ext"};
+const std::vector<std::string> TAB_PICTURES{"vil_inven_tap_equip", "vil_inven_tap_cons", "vil_inven_tap_mat",
+                                            "vil_inven_tap_ext"};
 
 void addWornMark(Node* thumbnail, int tag)
 {
@@ -52,12 +52,7 @@ bool CDialogInventory::init()
 
 void CDialogInventory::createScrollSheetTab()
 {
-    UxMenuRadio::Items tabs;
-    for (const std::string stem : TAB_PICTURES)
-        tabs.push_back(makeButton({stem + "00.png", stem + "01.png"}));
-    m_bagTabs = m_bagWindow->addChild(UxMenuRadio::create({this, &CDialogInventory::onTabSelect}, tabs));
-    m_bagTabs->alignInRow(0);
-    m_bagTabs->setPosition({192, 280});
+    m_bagTabs = addTabBar(m_bagWindow, TAB_PICTURES, {192, 280}, {this, &CDialogInventory::onTabSelect});
     m_bagTabs->setSelectedIndex(INVEN_TAB_EQUIPMENT);
     addPageNotificationRadio(PAGES);
 }

@@ -81,6 +81,9 @@ protected:
     /// The re-sync has ended. An override calls this first.
     virtual void onEventCharacterUpdateDone();
 
+    /// The player has agreed to buy a page, and can pay. Nothing is bought unless `sendUnlock` is called, now or later.
+    virtual void beforePageUnlock(const engine::Callback<>& sendUnlock) { sendUnlock(); }
+
     /// The server has sold another page of the bag.
     virtual void onPageUnlocked() { updateSyncServerData(true); }
 

@@ -12,4 +12,7 @@ void CDialogInnEntrance::addPlaceButtons()
     addPlaceButton({"bt_stor.png", "bt_stor1.png"}, {this, &CDialogInnEntrance::onStorage});
 }
 
-void CDialogInnEntrance::onStorage() {}
+void CDialogInnEntrance::onStorage()
+{
+    dialogs().ShowStorageDialog();
+}

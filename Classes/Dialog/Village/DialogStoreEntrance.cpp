@@ -12,4 +12,7 @@ void CDialogStoreEntrance::addPlaceButtons()
     addPlaceButton({"bt_shop.png", "bt_shop1.png"}, {this, &CDialogStoreEntrance::onShop});
 }
 
-void CDialogStoreEntrance::onShop() {}
+void CDialogStoreEntrance::onShop()
+{
+    dialogs().ShowStoreDialog();
+}

@@ -14,11 +14,8 @@ namespace {
 
 constexpr ITEM_ID STORE_GOODS[] = {1, 2, 3, 4, 6, 67, 68, 32, 31, 64, 65, 66, 140, 80, 77};
 
-/// The client buys the potion set as three purchases, and this is the one that is cheaper than its own offer.
-constexpr _shopitem_info POTION_SET_DISCOUNT[] = {{.item_id = ITEM_POTION_LARGE, .price = 10, .count = 5}};
-
 constexpr std::span<const _shopitem_info> GEM_OFFERS[] = {_gShopGoldItemInfoTable, _gShopItemInfoTable,
-                                                          _gShopCostumeInfoTable, POTION_SET_DISCOUNT};
+                                                          _gShopCostumeInfoTable, POTION_SET_PURCHASES};
 
 struct PagePrice
 {
