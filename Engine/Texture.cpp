@@ -1,15 +1,28 @@
 #include "Engine/Texture.h"
 
+#include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/Missing.h"
+#include "Engine/PictureHeader.h"
+#include "Engine/View.h"
 
 #include <SDL_image.h>
+
+#include <future>
 
 namespace engine {
 namespace {
 
 int g_liveTextures = 0;
+
+SurfaceHandle decode(const std::string& name, const std::string& bytes)
+{
+    SurfaceHandle pixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!pixels)
+        logError("cannot decode ", name, ": ", IMG_GetError());
+    return pixels;
+}
 
 } // namespace
 
@@ -23,9 +36,12 @@ void SdlDeleter::operator()(SDL_Texture* texture) const
     SDL_DestroyTexture(texture);
 }
 
-Texture::Texture(SurfaceHandle pixels)
-    : m_pixels(std::move(pixels)), m_size(m_pixels->w, m_pixels->h),
-      m_hasAlpha(m_pixels->format->Amask != 0 || m_pixels->format->palette || SDL_HasColorKey(m_pixels.get()))
+Texture::Texture(SurfaceHandle pixels) : m_pixels(std::move(pixels)), m_size(m_pixels->w, m_pixels->h)
+{
+    ++g_liveTextures;
+}
+
+Texture::Texture(Size size, std::function<SurfaceHandle()> decode) : m_decode(std::move(decode)), m_size(size)
 {
     ++g_liveTextures;
 }
@@ -37,15 +53,23 @@ Texture::~Texture()
 
 Ptr<Texture> Texture::load(const std::string& name)
 {
-    const auto bytes = files().read(name);
+    // Loading the decoders is not safe on two threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    auto bytes = files().read(name);
     if (!bytes)
         return nullptr;
-    SurfaceHandle pixels(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE));
-    if (!pixels) {
-        logError("cannot decode ", name, ": ", IMG_GetError());
-        return nullptr;
+    const std::optional<Size> size = peekPictureSize(*bytes);
+    if (!size) {
+        SurfaceHandle pixels = decode(name, *bytes);
+        return pixels ? make<Texture>(std::move(pixels)) : nullptr;
     }
-    return make<Texture>(std::move(pixels));
+
+    // A window draws all the time, so its pictures are decoded ahead, on the side. Offscreen most are never drawn.
+    const bool ahead = director().view() && director().view()->isWindow();
+    const auto pixels = std::make_shared<std::future<SurfaceHandle>>(
+        std::async(ahead ? std::launch::async : std::launch::deferred, decode, name, std::move(*bytes)));
+    return make<Texture>(*size, [pixels] { return pixels->get(); });
 }
 
 int Texture::liveCount()
@@ -55,7 +79,10 @@ int Texture::liveCount()
 
 SDL_Texture* Texture::uploadTo(SDL_Renderer* renderer)
 {
+    if (m_decode)
+        m_pixels = std::exchange(m_decode, {})();
     if (m_pixels) {
+        m_hasAlpha = m_pixels->format->Amask != 0 || m_pixels->format->palette || SDL_HasColorKey(m_pixels.get());
         m_uploaded.reset(SDL_CreateTextureFromSurface(renderer, m_pixels.get()));
         if (!m_uploaded)
             logError("cannot create a texture: ", SDL_GetError());

@@ -3,6 +3,7 @@
 #include "Engine/Geometry.h"
 #include "Engine/Object.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,28 +21,35 @@ struct SdlDeleter
 
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
 
-/// Decoded pixels. They move to the renderer when they are first drawn.
+/// A picture's pixels. They move to the renderer when they are first drawn, and need not be decoded before.
 class Texture : public Object
 {
 public:
     explicit Texture(SurfaceHandle pixels);
+    Texture(Size size, std::function<SurfaceHandle()> decode);
     ~Texture() override;
 
-    /// Decodes a picture file by its content, bypassing the cache. Null, with a line in the log, if it is not one.
+    /// Reads a picture file by its content, bypassing the cache. Null, with a line in the log, if it is not one.
     static Ptr<Texture> load(const std::string& name);
 
     /// How many textures exist, cached or not.
     static int liveCount();
 
     Size size() const { return m_size; }
-    bool hasAlpha() const { return m_hasAlpha; }
+
+    /// Null if the pixels turned out to be damaged.
     SDL_Texture* uploadTo(SDL_Renderer* renderer);
 
+    /// Known after the upload.
+    bool hasAlpha() const { return m_hasAlpha; }
+
 private:
+    /// One of these two holds the pixels until the upload.
     SurfaceHandle m_pixels;
+    std::function<SurfaceHandle()> m_decode;
     std::unique_ptr<SDL_Texture, SdlDeleter> m_uploaded;
     Size m_size;
-    bool m_hasAlpha;
+    bool m_hasAlpha = false;
 };
 
 /// Textures by file name. Dropping one does not affect the sprites and animations that use it.
