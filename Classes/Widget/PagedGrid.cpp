@@ -1,6 +1,7 @@
 #include "Widget/PagedGrid.h"
 
 #include "Widget/ItemSlot.h"
+#include "Widget/PageNotificationRadio.h"
 #include "Widget/Placing.h"
 #include "Widget/ScrollMenu.h"
 
@@ -55,6 +56,13 @@ void PagedGrid::glideToPage(int page)
 {
     enablePage(page);
     glideTo({-(page - 1) * width(), offset().y}, GLIDE_SECONDS);
+}
+
+Node* PagedGrid::addPageDots(Node* parent)
+{
+    UxPageNotificationRadio* dots = parent->addChild(UxPageNotificationRadio::create(m_pages));
+    setPageHandler({dots, &UxPageNotificationRadio::setPageIndex});
+    return dots;
 }
 
 void PagedGrid::setCell(int index, const Ptr<MenuItem>& button)

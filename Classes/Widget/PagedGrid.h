@@ -32,6 +32,9 @@ public:
     /// Hears of the page that a released drag has chosen, as the glide begins.
     void setPageHandler(engine::Callback<int> handler) { m_onPageChosen = std::move(handler); }
 
+    /// Adds a dot for each page to `parent`, and lets the page handler light them. The caller places them.
+    engine::Node* addPageDots(engine::Node* parent);
+
     /// The button gets the index as its tag, and replaces the one that was there.
     void setCell(int index, const engine::Ptr<engine::MenuItem>& button);
     /// Null for an index without a cell.

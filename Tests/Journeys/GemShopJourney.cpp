@@ -6,6 +6,7 @@
 #include "Manager/Texts.h"
 #include "Model/User.h"
 #include "Tests/Support/BagSteps.h"
+#include "Tests/Support/PopupSteps.h"
 #include "Widget/PageNotificationRadio.h"
 #include "Widget/Placing.h"
 
@@ -77,7 +78,7 @@ TEST_P(GemShopScreens, SellThePotionSetACostumeAndGold)
     press(EXIT_BUTTON.normal);
     EXPECT_FALSE(isOpen<CDialog>());
     EXPECT_THAT(texts(), Contains("7"));
-    EXPECT_FALSE(engine::frames().find("cash_win.png"));
+    EXPECT_FALSE(engine::frames().has("cash_win.png"));
     press("vil_sta_bt_cash00.png");
     EXPECT_THAT(gemsShown(), ElementsAre("7"));
 }
@@ -91,8 +92,7 @@ TEST_F(GemShop, ACancelOrTooFewGemsSendNothing)
 
     press("cash_item_bete.jpg");
     buy();
-    EXPECT_TRUE(sees(mainText("STR_NOT_ENOUGH_GEM")));
-    press("bt_conf.png");
+    dismiss(*this, mainText("STR_NOT_ENOUGH_GEM"));
     EXPECT_FALSE(isOpen<CDialogCashShopBuyConfirm>());
     EXPECT_EQ(server.count("ReqBuyItemCashShop"), 0);
     EXPECT_THAT(gemsShown(), ElementsAre("29"));
@@ -136,7 +136,7 @@ TEST_F(GemShop, EveryOfferHasItsPictures)
          {Offers(_gShopItemInfoTable), Offers(_gShopCostumeInfoTable), Offers(_gShopGoldItemInfoTable)}) {
         for (const _shopitem_info& offer : offers) {
             for (const std::string_view picture : {offer.picture, offer.detail_picture})
-                EXPECT_TRUE(engine::frames().find(std::string(picture))) << picture;
+                EXPECT_TRUE(engine::frames().has(std::string(picture))) << picture;
         }
     }
 }

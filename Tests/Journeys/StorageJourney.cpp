@@ -1,11 +1,11 @@
 #include "Tests/Support/Journey.h"
 
-#include "Dialog/Common/DialogOneButton.h"
 #include "Dialog/Shop/DialogStorage.h"
 #include "Dialog/Village/DialogInnEntrance.h"
 #include "Manager/Texts.h"
 #include "Model/User.h"
 #include "Scene/MainScene.h"
+#include "Tests/Support/PopupSteps.h"
 #include "Tests/Support/ShopSteps.h"
 #include "Widget/PageNotificationRadio.h"
 #include "Widget/Placing.h"
@@ -109,20 +109,16 @@ TEST_F(Storage, RefusesWhatIsWornAndWhatFindsNoRoom)
     store(full);
     startPlaying();
     openStorage();
-    const auto readRefusal = [&](const std::string& key) {
-        EXPECT_TRUE(sees(mainText(key), &waitFor<CDialogOneButton>())) << key;
-        press("bt_conf.png");
-    };
 
     chooseFromBag(*this, ITEM_FIRST_SWORD);
-    readRefusal("STR_NOT_USE_STORAGE");
+    dismiss(*this, mainText("STR_NOT_USE_STORAGE"));
     chooseFromBag(*this, ITEM_VIKING_COSTUME);
-    readRefusal("STR_NOT_USE_STORAGE1");
+    dismiss(*this, mainText("STR_NOT_USE_STORAGE1"));
     takeFromStorage(*this, BROADSWORD);
-    readRefusal("STR_NOT_ENOUGH_STORAGE_TO_INVEN");
+    dismiss(*this, mainText("STR_NOT_ENOUGH_STORAGE_TO_INVEN"));
     openBagTab(*this, INVEN_TAB_MATERIALS);
     chooseFromBag(*this, BONE_SHARD);
-    readRefusal("STR_NOT_ENOUGH_STORAGE");
+    dismiss(*this, mainText("STR_NOT_ENOUGH_STORAGE"));
 
     dragPages(*this, storageSheet(*this), 0.8f);
     dragPages(*this, storageSheet(*this), 0.8f);

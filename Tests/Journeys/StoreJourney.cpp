@@ -1,7 +1,6 @@
 #include "Tests/Support/Journey.h"
 
 #include "Data/ItemFactory.h"
-#include "Dialog/Common/DialogOneButton.h"
 #include "Dialog/Common/DialogYesNo.h"
 #include "Dialog/Shop/DialogBuyStoreItems.h"
 #include "Dialog/Shop/DialogCalculator.h"
@@ -11,6 +10,7 @@
 #include "Manager/Texts.h"
 #include "Model/User.h"
 #include "Scene/Tutorial.h"
+#include "Tests/Support/PopupSteps.h"
 #include "Tests/Support/ShopSteps.h"
 #include "Widget/CountStepper.h"
 
@@ -44,12 +44,6 @@ protected:
         this->settle();
     }
 
-    void readRefusal(const std::string& key)
-    {
-        EXPECT_TRUE(this->sees(mainText(key), &this->template waitFor<CDialogOneButton>())) << key;
-        confirm();
-    }
-
     /// The count and the total after pressing that button so many times.
     std::vector<std::string> step(const std::string& button, int times)
     {
@@ -71,7 +65,7 @@ TEST_P(StoreScreens, SellASwordAndAStackUntilTheGoldIsGone)
     server.setGold(HERO, 4000);
     openStore();
     press("bt_purc.png");
-    readRefusal("STR_SELECT_BUY_ITEM");
+    dismiss(*this, mainText("STR_SELECT_BUY_ITEM"));
 
     press(sheet().row(1));
     screenshot<CDialogStore>();
@@ -95,7 +89,7 @@ TEST_P(StoreScreens, SellASwordAndAStackUntilTheGoldIsGone)
     expectBagOf(*this, hero());
 
     askToBuy(*this, SHORT_SWORD);
-    readRefusal("STR_NOT_ENOUGH_GOLD");
+    dismiss(*this, mainText("STR_NOT_ENOUGH_GOLD"));
     EXPECT_EQ(server.count("ReqBuyItemGameShop"), 2);
     openStoreTab(*this, TAP_EXTRAS);
     screenshot<CDialogStore>("-extras");
@@ -106,7 +100,7 @@ TEST_P(StoreScreens, BuyASwordAndPartOfAStackFromThePlayer)
     openStore();
     openStoreTab(*this, TAP_SALE);
     press("bt_sell.png");
-    readRefusal("STR_SELECT_SALE_ITEM");
+    dismiss(*this, mainText("STR_SELECT_SALE_ITEM"));
 
     pickForSale(*this, ITEM_FIRST_SWORD);
     openBagTab(*this, INVEN_TAB_MATERIALS);
@@ -143,15 +137,15 @@ TEST_F(Store, RefusesWhatIsWornAndWhatFindsNoRoom)
     server.give(HERO, SHORT_SWORD, 13);
     openStore();
     askToBuy(*this, BROADSWORD);
-    readRefusal("STR_NOT_ENOUGH_INVEN");
+    dismiss(*this, mainText("STR_NOT_ENOUGH_INVEN"));
     press(sheet().row(2));
     press("bt_purc.png");
-    readRefusal("STR_SELECT_BUY_ITEM");
+    dismiss(*this, mainText("STR_SELECT_BUY_ITEM"));
 
     chooseFromBag(*this, ITEM_FIRST_SWORD);
-    readRefusal("STR_NOT_USE_STORE");
+    dismiss(*this, mainText("STR_NOT_USE_STORE"));
     chooseFromBag(*this, ITEM_VIKING_COSTUME);
-    readRefusal("STR_NOT_USE_STORE1");
+    dismiss(*this, mainText("STR_NOT_USE_STORE1"));
     EXPECT_THAT(texts(&sheet()), IsEmpty());
 }
 

@@ -1,6 +1,5 @@
 #include "Tests/Support/ForgeSteps.h"
 
-#include "Dialog/Common/DialogOneButton.h"
 #include "Dialog/Forge/DialogEnchantAnimaiton.h"
 #include "Dialog/Forge/DialogMagicAnimation.h"
 #include "Manager/Texts.h"
@@ -31,12 +30,6 @@ void craft(Player& player)
     dismiss(player, mainText("STR_SUBTRACT_MATERIAL"));
     player.waitFor<CDialogMagicAnimation>();
     dismiss(player, mainText("STR_MIX_COMPLETE_ITEM"));
-}
-
-void dismiss(Player& player, const std::string& text)
-{
-    EXPECT_TRUE(player.sees(text, &player.waitFor<CDialogOneButton>())) << text;
-    player.press(CONFIRM_BUTTON.normal);
 }
 
 } // namespace support

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tests/Support/Player.h"
+#include "Tests/Support/PopupSteps.h"
 
 namespace support {
 
@@ -12,8 +12,5 @@ void hammer(Player& player);
 
 /// With a recipe open and its materials at hand: presses Craft and confirms both messages.
 void craft(Player& player);
-
-/// Expects that text in a message with one button, and presses the button.
-void dismiss(Player& player, const std::string& text);
 
 } // namespace support

@@ -3,7 +3,6 @@
 #include "Manager/DialogManager.h"
 #include "Model/User.h"
 #include "Widget/MenuRadio.h"
-#include "Widget/PageNotificationRadio.h"
 #include "Widget/PagedGrid.h"
 #include "Widget/Placing.h"
 #include "Widget/TextStyles.h"
@@ -55,8 +54,10 @@ void CDialogCashShop::onTabSelect()
     case TAB_GOLD: m_sheet = m_window->addChild(createGoldItemSheet()); break;
     default: m_sheet = m_window->addChild(createItemsSheet()); break;
     }
-    addPageNotificationRadio(m_sheet->pages());
-    setPageButtonTouchEnable(1);
+    if (m_sheet->pages() > 1) {
+        m_dots = m_sheet->addPageDots(m_window);
+        m_dots->setPosition({(m_window->width() - m_dots->width()) / 2, 28});
+    }
 }
 
 Ptr<PagedGrid> CDialogCashShop::createItemsSheet()
@@ -82,32 +83,11 @@ Ptr<PagedGrid> CDialogCashShop::createSheet(std::span<const _shopitem_info> offe
     const int cells = static_cast<int>(offers.size());
     auto sheet = make<PagedGrid>(SHEET_SHAPE, (cells - 1) / SHEET_SHAPE.cellsPerPage() + 1);
     sheet->setPosition({92, 56});
-    sheet->setPageHandler({this, &CDialogCashShop::setPageNotificationRadioPageIndex});
     for (int index = 0; index < cells; ++index) {
         const std::string picture(offers[index].picture);
         sheet->setCell(index, makeButton({picture, picture}, onCellTouched));
     }
     return sheet;
-}
-
-void CDialogCashShop::addPageNotificationRadio(int pages)
-{
-    if (pages < 2)
-        return;
-    m_dots = m_window->addChild(UxPageNotificationRadio::create(pages));
-    m_dots->setPosition({(m_window->width() - m_dots->width()) / 2, 28});
-}
-
-void CDialogCashShop::setPageNotificationRadioPageIndex(int page)
-{
-    if (m_dots)
-        m_dots->setPageIndex(page);
-}
-
-void CDialogCashShop::setPageButtonTouchEnable(int page)
-{
-    setPageNotificationRadioPageIndex(page);
-    m_sheet->enablePage(page);
 }
 
 void CDialogCashShop::onItemCellTouched(MenuItem* cell)

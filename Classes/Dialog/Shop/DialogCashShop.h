@@ -9,7 +9,6 @@
 
 class PagedGrid;
 class UxMenuRadio;
-class UxPageNotificationRadio;
 
 /// The gem shop: items, costumes and gold, each on a tab. Its opener loads the sheet `CASH_SHEET` first.
 class CDialogCashShop : public ExitPopup
@@ -37,10 +36,6 @@ private:
     engine::Ptr<PagedGrid> createSheet(std::span<const _shopitem_info> offers,
                                        const engine::MenuItem::Handler& onCellTouched);
 
-    void addPageNotificationRadio(int pages);
-    void setPageNotificationRadioPageIndex(int page);
-    void setPageButtonTouchEnable(int page);
-
     void onItemCellTouched(engine::MenuItem* cell);
     void onCostumeCellTouched(engine::MenuItem* cell);
     void onGoldItemCellTouched(engine::MenuItem* cell);
@@ -49,6 +44,6 @@ private:
 
     UxMenuRadio* m_tabs = nullptr;
     PagedGrid* m_sheet = nullptr;
-    UxPageNotificationRadio* m_dots = nullptr;
+    engine::Node* m_dots = nullptr;
     engine::Label* m_gems = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "Manager/Texts.h"
 #include "Model/User.h"
 #include "Widget/ItemSlot.h"
-#include "Widget/PageNotificationRadio.h"
 #include "Widget/PagedGrid.h"
 #include "Widget/Placing.h"
 
@@ -50,20 +49,17 @@ bool CDialogStorage::init()
         return false;
     addSprite(this, "vil_home_win_top.png", {170, 389});
     m_window = addSprite(this, "vil_win_bot.png", {170, 209});
-    m_sheet = m_window->addChild(createStorageSheet(STORAGE_PAGES));
-    m_sheet->setPosition({66, 60});
-    refreshStorageSheetData();
-    addStoragePageNotificationRadio(STORAGE_PAGES);
-    setStoragePageButtonTouchEnable(1);
+    createStorageSheet();
     ReplyShield::addTo(*this);
     return true;
 }
 
-Ptr<PagedGrid> CDialogStorage::createStorageSheet(int pages)
+void CDialogStorage::createStorageSheet()
 {
-    auto sheet = make<PagedGrid>(SHEET_SHAPE, pages);
-    sheet->setPageHandler({this, &CDialogStorage::setStoragePageNotificationRadioPageIndex});
-    return sheet;
+    m_sheet = m_window->addChild(make<PagedGrid>(SHEET_SHAPE, STORAGE_PAGES));
+    m_sheet->setPosition({66, 60});
+    m_sheet->addPageDots(m_window)->setPosition({m_window->width() / 2 - 30, 280});
+    refreshStorageSheetData();
 }
 
 void CDialogStorage::refreshStorageSheetData()
@@ -84,26 +80,6 @@ void CDialogStorage::refreshBothSides()
     refreshStorageSheetData();
     m_redrawFrom = 0;
     refreshInventorySheetData();
-}
-
-void CDialogStorage::addStoragePageNotificationRadio(int pages)
-{
-    if (pages < 2)
-        return;
-    m_dots = m_window->addChild(UxPageNotificationRadio::create(pages));
-    m_dots->setPosition({m_window->width() / 2 - 30, 280});
-}
-
-void CDialogStorage::setStoragePageNotificationRadioPageIndex(int page)
-{
-    if (m_dots)
-        m_dots->setPageIndex(page);
-}
-
-void CDialogStorage::setStoragePageButtonTouchEnable(int page)
-{
-    setStoragePageNotificationRadioPageIndex(page);
-    m_sheet->enablePage(page);
 }
 
 void CDialogStorage::onStorageItemCellTouched(MenuItem* cell)

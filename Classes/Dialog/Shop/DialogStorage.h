@@ -28,12 +28,9 @@ protected:
 
 private:
     // The panel
-    engine::Ptr<PagedGrid> createStorageSheet(int pages);
+    void createStorageSheet();
     void refreshStorageSheetData();
     void refreshBothSides();
-    void addStoragePageNotificationRadio(int pages);
-    void setStoragePageNotificationRadioPageIndex(int page);
-    void setStoragePageButtonTouchEnable(int page);
     void onStorageItemCellTouched(engine::MenuItem* cell);
 
     // Moving a piece
@@ -60,7 +57,6 @@ private:
     void onHandleGetMyWareHouseItemListResponse(const tarnwick::ResMyWareHouseItemList& reply);
 
     PagedGrid* m_sheet = nullptr;
-    UxPageNotificationRadio* m_dots = nullptr;
     int m_selectedCell = NO_CELL;
     std::vector<_SaveItemInfo> m_origins;
 
