@@ -7,24 +7,15 @@
 
 #include <Poco/MD5Engine.h>
 #include <Poco/Path.h>
-#include <Poco/TaskManager.h>
 #include <Poco/TemporaryFile.h>
-#include <Poco/ThreadPool.h>
 #include <Poco/URI.h>
 
 #include <fstream>
+#include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// Never destroyed, so that a silent host cannot keep the program from ending.
-Poco::TaskManager& taskManager()
-{
-    static auto& pool = *new Poco::ThreadPool(1);
-    static auto& manager = *new Poco::TaskManager(pool);
-    return manager;
-}
 
 std::string md5Of(const std::string& text)
 {
@@ -41,11 +32,8 @@ DownloadTask::DownloadTask(const std::string& name, std::string url, std::string
 
 void DownloadTask::start(Poco::AutoPtr<DownloadTask> task)
 {
-    try {
-        taskManager().start(task.duplicate());
-    } catch (const Poco::NoThreadAvailableException&) {
-        task->finish({});
-    }
+    // Detached, so that a silent host cannot keep the program from ending.
+    std::thread([task = std::move(task)]() mutable { task->run(); }).detach();
 }
 
 void DownloadTask::runTask()
@@ -56,11 +44,6 @@ void DownloadTask::runTask()
     } catch (const Poco::Exception& error) {
         engine::logError("cannot download ", m_url, ": ", error.displayText());
     }
-    finish(result);
-}
-
-void DownloadTask::finish(const Result& result)
-{
     m_onFinished(result);
     m_job.reset();
 }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-/// Fetches one file into a cache folder on a pool thread. The file is named after the MD5 of the URL's path, and only
+/// Fetches one file into a cache folder on a thread of its own. The file is named after the MD5 of the URL's path, and only
 /// ever appears whole.
 class DownloadTask : public Poco::Task
 {
@@ -42,7 +42,6 @@ protected:
 private:
     Result fetch();
     bool downloadHttpFile(const std::string& localFile);
-    void finish(const Result& result);
 
     std::string m_url;
     std::string m_folder;
