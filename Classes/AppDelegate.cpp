@@ -21,6 +21,7 @@
 #include "Scene/MainScene.h"
 #include "Scene/SelectCharacterScene.h"
 #include "Scene/SplashScene.h"
+#include "Scene/TutorScene.h"
 #include "Widget/Placing.h"
 
 using namespace engine;
@@ -44,6 +45,7 @@ void setSceneBuilders()
     scenes().setBuilder(SCENE_LOGIN, [](int) { return LoginScene::scene(); });
     scenes().setBuilder(SCENE_SELECT_CHARACTER, [](int) { return SelectCharacterScene::scene(); });
     scenes().setBuilder(SCENE_EVENT, [](int) { return EventScene::scene(); });
+    scenes().setBuilder(SCENE_TUTORIAL, [](int) { return CTutorScene::scene(); });
     scenes().setBuilder(SCENE_VILLAGE, [](int) { return MainScene::scene(); });
     scenes().setBuilder(SCENE_BATTLE_FIELD, [](int) { return BattleFieldScene::scene(); });
     scenes().setBuilder(SCENE_ADVENTURE, AdventureScene::scene);

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-/// Fetches one file into a cache folder on a thread of its own. The file is named after the MD5 of the URL's path, and only
-/// ever appears whole.
+/// Fetches one file into a cache folder on a thread of its own. The file is named after the MD5 of the URL's path, and
+/// only ever appears whole.
 class DownloadTask : public Poco::Task
 {
 public:

@@ -62,6 +62,16 @@ void readQuests(const tarnwick::ResMyQuest& reply, CWarrior& character);
 /// Replaces the quests that wait for their reward to be taken.
 void readQuests(const tarnwick::ResNotRewardClearQuest& reply, CWarrior& character);
 
+/// From any reply's list of item ids with counts.
+template <class Entries>
+std::vector<user_items> toRewards(const Entries& entries)
+{
+    std::vector<user_items> rewards;
+    for (const auto& entry : entries)
+        rewards.push_back({.item_id = entry.item_id(), .count = entry.count()});
+    return rewards;
+}
+
 std::vector<col_user_info> toRanking(const tarnwick::ResColosseumUserList& reply);
 std::vector<col_user_info> toRanking(const tarnwick::ResColosseumSearch& reply);
 

@@ -159,10 +159,7 @@ void MainScene::onHandleLevelUpRewardResponse(const tarnwick::ResLevelUpReward& 
     stopLoading();
     if (reply.result_id() != SUCCESS)
         return;
-    std::vector<user_items> rewards;
-    for (const auto& item : reply.items())
-        rewards.push_back({.item_id = item.item_id(), .count = item.count()});
-    dialogs().ShowLevelUpDialog(levelRewardMessage(), rewards, {this, &MainScene::onLevelUpDone});
+    dialogs().ShowLevelUpDialog(levelRewardMessage(), toRewards(reply.items()), {this, &MainScene::onLevelUpDone});
 }
 
 void MainScene::reqSendOnGoingQuestMission(const std::vector<quest_send_mission_info>& reports)

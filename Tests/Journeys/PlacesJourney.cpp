@@ -145,7 +145,7 @@ protected:
             const engine::Label* label = find<engine::Label>(find<PlaceRoom>());
             EXPECT_THAT(label->text(), testing::StartsWith(expected.message));
             EXPECT_FALSE(label->overflows()) << label->text();
-            if (sees(HERO, label)) {
+            if (label->text().find(HERO, expected.message.size()) != std::string::npos) {
                 ++named;
                 wait(1);
                 screenshot(engine::concat("PlaceRoom-talk", talk));

@@ -3,6 +3,7 @@
 #include "Manager/DialogManager.h"
 #include "Manager/PlatformManager.h"
 #include "Manager/Texts.h"
+#include "Model/ReplyRecords.h"
 #include "Model/User.h"
 #include "Network/CommandHandler.h"
 #include "Network/proto/ItemCommand.pb.h"
@@ -61,8 +62,7 @@ void CDialogCouponInput::onHandleUseCouponResponse(const tarnwick::ResUseCoupon&
 
     std::vector<user_items> rewards;
     if (reply.result_msg() == tarnwick::REQUEST_SUCCESS) {
-        for (const auto& reward : reply.rewarditems())
-            rewards.push_back({.item_id = reward.item_id(), .count = reward.count()});
+        rewards = toRewards(reply.rewarditems());
     } else {
         const bool used = reply.result_msg() == tarnwick::ALREADY_USED_COUPON;
         dialogs().ShowOneButtonDialog(mainText(used ? "STR_COUPON_ALREADY_USE" : "STR_COUPON_NOT_AVAIL"));

@@ -30,6 +30,7 @@ public:
     /// Shows the talk's next line; once they are used up, an empty one.
     void showNextLine(TutorialScene talk);
     void fadeIn();
+    engine::Sprite* warriorFigure() const { return m_warrior; }
 
     /// What a touch does: shows the next line or, after the last, calls `beforeEnd` and announces the talk's end.
     /// From then on it does nothing.
