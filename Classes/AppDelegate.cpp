@@ -15,6 +15,7 @@
 #include "Platform/Platform.h"
 #include "Scene/AdventureScene.h"
 #include "Scene/BattleFieldScene.h"
+#include "Scene/ColosseumScene.h"
 #include "Scene/EventScene.h"
 #include "Scene/InfiniteScene.h"
 #include "Scene/LoginScene.h"
@@ -48,6 +49,7 @@ void setSceneBuilders()
     scenes().setBuilder(SCENE_TUTORIAL, [](int) { return CTutorScene::scene(); });
     scenes().setBuilder(SCENE_VILLAGE, [](int) { return MainScene::scene(); });
     scenes().setBuilder(SCENE_BATTLE_FIELD, [](int) { return BattleFieldScene::scene(); });
+    scenes().setBuilder(SCENE_COLOSSEUM, [](int) { return ColosseumScene::scene(); });
     scenes().setBuilder(SCENE_ADVENTURE, AdventureScene::scene);
     scenes().setBuilder(SCENE_INFINITE, [](int) { return InfiniteScene::scene(); });
 }

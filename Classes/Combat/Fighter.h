@@ -16,7 +16,11 @@ struct Fighter
     int chaos = 0;
     ITEM_ID armor = ITEM_NONE;
     std::optional<user_sword_info> sword;
+
+    ITEM_ID swordItem() const { return sword ? sword->item_id : ITEM_NONE; }
 };
+
+Fighter fighterOf(const CWarrior& character, std::optional<user_sword_info> sword);
 
 /// A worn sword whose details the character lacks counts as none.
 Fighter fighterOf(const CWarrior& character);

@@ -12,6 +12,7 @@ class CMonster;
 class CSceneBase;
 class CWarrior;
 enum QUEST_POPUP_TYPE : int;
+enum class ColResult : int;
 enum class EncounterChoice : int;
 enum class FightExit : int;
 enum class FightKind : int;
@@ -139,6 +140,10 @@ public:
                                        InfiResult kind);
 
     // Dialog/Fight: the colosseum
+    CDialog* ShowMeetPlayerDialog(const CWarrior& opponent, ExitCallback onExit);
+    CDialog* ShowFightWithPlayerDialog(const CWarrior& opponent, bool isChaos, ExitCallback onExit);
+    CDialog* ShowDialogColFightResult(const std::string& message, const std::string& nickname, ResultCallback onResult,
+                                      ColResult kind);
 
 private:
     /// What every show operation does: unless the dialog is null, lets `prepare` hand it its data, and pushes it.

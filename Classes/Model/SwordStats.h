@@ -25,6 +25,9 @@ enum SwordOption : int
 /// Whether the sword has an option of that kind, or a gem that gives the same element.
 bool hasElement(const user_sword_info& sword, SwordOption element);
 
+/// What an armour adds to every blow. The beast king's costume needs his sword for that.
+int armorAttackBonus(ITEM_ID armor, ITEM_ID sword);
+
 struct AttackRange
 {
     int low = 0;

@@ -48,6 +48,12 @@ void showEffect(Node* stage, EFFECT_TYPE type, Vec2 position, const Callback<>& 
         play(stage, type, position, *animation, onDone);
 }
 
+void showPoisonTick(Node* stage, Vec2 position)
+{
+    showEffect(stage, EFFECT_POISON_HIT, position);
+    sounds().UserAttackPlayEffect(EFFECT_POISON_HIT, false);
+}
+
 void showStun(Node* stage, Vec2 position, float seconds, const Callback<>& onDone)
 {
     play(stage, EFFECT_STUN, position, animateFrames("batt_eff_stun", STUN_FRAMES, seconds / STUN_FRAMES), onDone);

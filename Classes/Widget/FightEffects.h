@@ -17,5 +17,8 @@ void showDamageNumber(engine::Node* stage, EFFECT_TYPE type, int value, engine::
 
 void showEffect(engine::Node* stage, EFFECT_TYPE type, engine::Vec2 position, const engine::Callback<>& onDone = {});
 
+/// With its sound.
+void showPoisonTick(engine::Node* stage, engine::Vec2 position);
+
 /// Stars that circle for that long, with their sound.
 void showStun(engine::Node* stage, engine::Vec2 position, float seconds, const engine::Callback<>& onDone);

@@ -5,6 +5,7 @@
 #include "Engine/Log.h"
 #include "Manager/TextManager.h"
 #include "Model/Warrior.h"
+#include "Widget/ItemSlot.h"
 #include "Widget/Placing.h"
 
 using namespace engine;
@@ -55,8 +56,14 @@ void WarriorPanel::showNobody()
     showNoSword();
 }
 
+void WarriorPanel::addEnchantBadge()
+{
+    addEnchantLevel(m_pSwordImage, m_swordPlus);
+}
+
 void WarriorPanel::showSword(const user_sword_info& sword)
 {
+    m_swordPlus = sword.plus;
     m_pSwordImage->setFrame(sword.catalogue_item.image);
     showMarks(sword);
     if (item_info item; itemFactory().getItem(sword.item_id, item))
@@ -65,6 +72,7 @@ void WarriorPanel::showSword(const user_sword_info& sword)
 
 void WarriorPanel::showNoSword()
 {
+    m_swordPlus = 0;
     m_pSwordImage->setFrame(NO_SWORD);
     m_pSwordNameLabel->setText("");
     showMarks({});

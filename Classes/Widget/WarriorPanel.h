@@ -17,12 +17,15 @@ public:
     /// Shows no sword unless the character has the details of the one it wears.
     void show(const CWarrior& character);
     void showNobody();
+    /// Writes the enchant level on the sword's thumbnail too. For a panel that will not change any more.
+    void addEnchantBadge();
 
 private:
     void showSword(const user_sword_info& sword);
     void showNoSword();
     void showMarks(const user_sword_info& sword);
 
+    int m_swordPlus = 0;
     engine::Sprite* m_pPortrait;
     engine::Label* m_pNicknameLabel;
     engine::Sprite* m_pSwordImage;

@@ -68,13 +68,10 @@ void CDialogFightWithMonster::UserWarriorAttack()
 {
     if (m_fightOver)
         return;
-    const bool critical = m_rolls.isCritical(combat::CRITICAL_CHANCE);
-    const FighterAction attack = m_rolls.isCritical(combat::SECOND_ATTACK_CHANCE) ? ACTION_ATTACK2 : ACTION_ATTACK1;
-    m_userFigure->swing(attack, critical, [this, critical] {
+    startSwing(*m_userFigure, m_rolls, [this](bool critical) {
         UserWarriorSwordAttackEffect(critical);
         UserWarriorAttackDone();
     });
-    sounds().UserAttackPlayEffect(EFFECT_NORMAL, true);
 }
 
 void CDialogFightWithMonster::UserWarriorSwordAttackEffect(bool critical)
@@ -254,8 +251,7 @@ void CDialogFightWithMonster::DotDamageAnimation()
 {
     hurtMonster(m_userDotDamage);
     damageTextAnimation(EFFECT_POISON_HIT, m_userDotDamage, true);
-    showEffect(this, EFFECT_POISON_HIT, EFFECT_ON_OPPONENT);
-    sounds().UserAttackPlayEffect(EFFECT_POISON_HIT, false);
+    showPoisonTick(this, EFFECT_ON_OPPONENT);
 }
 
 void CDialogFightWithMonster::TopazAnimation(float duration)

@@ -20,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int BACKGROUNDS_PER_DUNGEON = 3;
-constexpr double OPENING_DELAY = 0.2;
 constexpr double RUN_AWAY_DELAY = 2;
 
 // The portraits lie between the two layers of the status strip.
@@ -131,8 +130,7 @@ void CDialogFightWithMonster::onEnter()
 
 void CDialogFightWithMonster::onEnterTransitionDidFinish()
 {
-    const ITEM_ID sword = m_user.sword ? m_user.sword->item_id : ITEM_NONE;
-    m_userFigure = addChild(make<FighterFigure>(FighterFigure::Role::Player, m_userLook, sword));
+    m_userFigure = addChild(make<FighterFigure>(FighterFigure::Role::Player, m_userLook, m_user.swordItem()));
     poseMonster(m_monsterInfo.actions.att1, this);
 
     scheduleOnce(&CDialogFightWithMonster::addButtonRunAway, RUN_AWAY_DELAY);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the field scenes, the monster fight and its result sheets tell each other.
+// What the field scenes, the fights and their result sheets tell each other.
 
 /// Where a monster is fought. A dungeon's kind is its number.
 enum class FightKind : int
@@ -53,9 +53,19 @@ enum class InfiResult : int
     Cleared = 11,   ///< The last reward in the list counts.
 };
 
+/// The popup after a colosseum fight.
+enum class ColResult : int
+{
+    Won = 5,
+    Lost = 6,
+};
+
 // Keys of the key-value store. They are written on entering a field and read when the run is reported.
 inline constexpr const char* CURRENT_DUNGEON_KEY = "current_dungeon_id";
 inline constexpr const char* ENTER_DUNGEON_DATE_KEY = "enter_dungeon_date";
 
 /// The field that was last entered. The next choice starts on it.
 inline constexpr const char* LAST_FIELD_KEY = "last_enter_dungeon_id";
+
+/// Colosseum wins in a row. All characters on the device share the one count, on purpose.
+inline constexpr const char* STRAIGHT_WINS_KEY = "straight_col_win";

@@ -1,10 +1,13 @@
 #include "Dialog/Fight/FightScreen.h"
 
+#include "Combat/Damage.h"
 #include "Data/Sheets.h"
+#include "Manager/AudioManager.h"
 #include "Manager/Texts.h"
 #include "Model/SwordStats.h"
 #include "Widget/Bar.h"
 #include "Widget/ElementMarks.h"
+#include "Widget/FighterFigure.h"
 #include "Widget/ItemSlot.h"
 #include "Widget/Placing.h"
 #include "Widget/TextStyles.h"
@@ -41,6 +44,14 @@ void addSwordPanel(Node* background, const StatusColumns& side, const combat::Fi
     addLabel(background, attackRange(sword, fighter.power + fighter.costumePoints).text(), gameText(12),
              {side.damageRange, 67}, STATUS_Z);
     addElementMarks(background, sword, side.marks, STATUS_Z);
+}
+
+void startSwing(FighterFigure& figure, const combat::Rolls& rolls, const std::function<void(bool)>& onLanded)
+{
+    const bool critical = rolls.isCritical(combat::CRITICAL_CHANCE);
+    const FighterAction attack = rolls.isCritical(combat::SECOND_ATTACK_CHANCE) ? ACTION_ATTACK2 : ACTION_ATTACK1;
+    figure.swing(attack, critical, [onLanded, critical] { onLanded(critical); });
+    sounds().UserAttackPlayEffect(EFFECT_NORMAL, true);
 }
 
 std::string blowOpening(EFFECT_TYPE hit, const std::string& attacker)

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "Combat/Fighter.h"
+#include "Combat/Rolls.h"
 #include "Data/EffectType.h"
 #include "Engine/Node.h"
 
 #include <array>
 
+class FighterFigure;
+
 // What the screens of the monster fight and the colosseum have in common. Positions are on the background.
+
+/// Seconds for which the fighters stand still before the first swing.
+inline constexpr double OPENING_DELAY = 0.2;
 
 /// Of everything that lies on top of the status strip.
 inline constexpr int STATUS_Z = 11;
@@ -34,6 +40,9 @@ engine::Node* addHitPointBar(engine::Node* background, const StatusColumns& side
 
 /// The damage range and, if there is a sword, its thumbnail, enchant level and element marks.
 void addSwordPanel(engine::Node* background, const StatusColumns& side, const combat::Fighter& fighter);
+
+/// Rolls whether the swing is critical and which attack shows it, and plays it with its sound.
+void startSwing(FighterFigure& figure, const combat::Rolls& rolls, const std::function<void(bool critical)>& onLanded);
 
 /// How the log's line on a warrior's blow begins. The damage follows if the blow shows a number.
 std::string blowOpening(EFFECT_TYPE hit, const std::string& attacker);
