@@ -1,7 +1,9 @@
 #include "Combat/MonsterFight.h"
+#include "Combat/PlayerFight.h"
 
 #include "Model/Monster.h"
 #include "Model/SwordStats.h"
+#include "Model/Warrior.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,75 @@ TEST(Combat, ArmourSoftensAMonstersBlowDownToOne)
     for (const auto& row : cases)
         EXPECT_EQ(rollMonsterDamage(attacker, row.heavy, row.armor, Script({row.draw}).rolls), row.damage)
             << &row - cases;
+}
+
+TEST(PlayerFight, StunsAreRarerAndHolyNeverStrikes)
+{
+    const struct
+    {
+        Sword sword;
+        std::deque<int> draws;
+        EFFECT_TYPE hit;
+    } cases[] = {
+        {{{STUN}}, {2}, EFFECT_STUN},
+        {{{STUN}}, {3}, EFFECT_NORMAL},
+        {{.gems = {ITEM_STUN_GEM_1}}, {2}, EFFECT_STUN},
+        {{.gems = {ITEM_STUN_GEM_1}}, {3}, EFFECT_NORMAL},
+        {{.gems = {ITEM_STUN_GEM_2}}, {4}, EFFECT_STUN},
+        {{.gems = {ITEM_STUN_GEM_2}}, {5}, EFFECT_NORMAL},
+        {{.own = {HOLY}, .gems = {ITEM_HOLY_GEM_1, ITEM_HOLY_GEM_2}}, {}, EFFECT_NORMAL},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(chooseBlowAtPlayer({.sword = row.sword.record()}, false, Script(row.draws).rolls).hit, row.hit)
+            << &row - cases;
+}
+
+TEST(PlayerFight, DamageGoesThroughThePvpOptionTheCostumeChaosAndTheTargetsArmour)
+{
+    const auto pvp = [](int percent) { return user_sword_info_option{percent, OPTION_PVP_INCREASE}; };
+    constexpr ITEM_ID GLADIATOR = 94;
+    const struct
+    {
+        Sword sword;
+        ITEM_ID armor;
+        ITEM_ID targetArmor;
+        int damage;
+        Blow blow = {};
+    } cases[] = {
+        // The plain blow is worth 25, and the attacker has 3 chaos.
+        {{{pvp(99)}}, ITEM_NONE, ITEM_NONE, 25},
+        {{{pvp(100)}}, ITEM_NONE, ITEM_NONE, 50},
+        {{{pvp(100), pvp(250)}}, 90, ITEM_NONE, 78},
+        {{}, GLADIATOR, ITEM_NONE, 27},
+        {{}, ITEM_DRAGON_ARMOUR, ITEM_DRAGON_ARMOUR, 17},
+        {{}, ITEM_BEAST_KING_COSTUME, ITEM_BEAST_KING_COSTUME, 20},
+        {{.item = ITEM_BEAST_KING_SWORD}, ITEM_BEAST_KING_COSTUME, ITEM_NONE, 30},
+        {{}, ITEM_NONE, ITEM_VIKING_COSTUME, 25},
+        {{{pvp(100), CHAOS}}, GLADIATOR, ITEM_DRAGON_ARMOUR, 61},
+        {{{COLD}}, ITEM_NONE, ITEM_NONE, 32, {EFFECT_ICE_HIT, ColdOption}},
+    };
+    for (const auto& row : cases) {
+        CWarrior opponent;
+        opponent.setDefault_power(5);
+        opponent.setChaos(3);
+        opponent.setWear_armor_item_id(row.armor);
+        opponent.setWear_sword(7);
+        opponent.addUser_detail_sword(row.sword.record());
+        EXPECT_EQ(rollDamageToPlayer(opponentOf(opponent), row.blow, row.targetArmor, Script({MOST}).rolls).points,
+                  row.damage)
+            << &row - cases;
+    }
+}
+
+TEST(PlayerFight, AnOpponentWhoseSwordHasNoRecordIsUnarmed)
+{
+    CWarrior opponent;
+    opponent.setDefault_power(8);
+    opponent.setWear_sword(7);
+    EXPECT_FALSE(opponentOf(opponent).sword);
+    opponent.addUser_detail_sword({});
+    EXPECT_EQ(swingDelay(opponentOf(opponent)), 0.64);
+    EXPECT_EQ(rollDamageToPlayer(opponentOf(opponent), {}, ITEM_DRAGON_ARMOUR, Script({}).rolls).points, 1);
 }
 
 TEST(Combat, StunsGrowWithEveryStunGem)
