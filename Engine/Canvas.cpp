@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,35 @@ SDL_Rect snap(const Rect& rect)
     const int x = pixel(rect.left());
     const int y = pixel(rect.bottom());
     return {x, y, pixel(rect.right()) - x, pixel(rect.top()) - y};
+}
+
+/// The software renderer blends a picture more than twice as fast as it blends a fill, and most dialogs dim the screen.
+void dim(SDL_Renderer* renderer, const SDL_Rect& area, std::uint8_t alpha)
+{
+    constexpr int TILE = 256;
+    static auto& black =
+        *new Texture(SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, TILE, TILE, 32, SDL_PIXELFORMAT_RGB888)));
+    SDL_Texture* tile = black.uploadTo(renderer);
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tile, alpha);
+    for (int y = 0; y < area.h; y += TILE) {
+        for (int x = 0; x < area.w; x += TILE) {
+            const SDL_Rect from{0, 0, std::min(TILE, area.w - x), std::min(TILE, area.h - y)};
+            const SDL_Rect to{area.x + x, area.y + y, from.w, from.h};
+            SDL_RenderCopy(renderer, tile, &from, &to);
+        }
+    }
+}
+
+/// A stretched picture that sticks out of the output costs the software renderer a second copy. One that only just
+/// does, as a stretched background will, is made to fit.
+void trimOverhang(SDL_Rect& to, const SDL_Rect& output)
+{
+    constexpr int UNNOTICED = 2;
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&to, &output, &inside) && SDL_RectEquals(&inside, &output) && to.w - inside.w <= UNNOTICED &&
+        to.h - inside.h <= UNNOTICED)
+        to = inside;
 }
 
 } // namespace
@@ -46,6 +76,10 @@ void Canvas::fill(const Rect& area, Color color)
     if (!shows(area))
         return;
     const SDL_Rect pixels = snap(m_toPixels.apply(area.intersection(m_clips.back())));
+    if (color.alpha < 255 && color == Color{0, 0, 0, color.alpha}) {
+        dim(m_renderer, pixels, color.alpha);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, color.alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, color.red, color.green, color.blue, color.alpha);
     SDL_RenderFillRect(m_renderer, &pixels);
@@ -64,10 +98,12 @@ void Canvas::copy(Texture& texture, const Rect& region, const Rect& target, cons
     const bool mirrored = map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x > 0;
     const double degrees = std::atan2(map.yAxis.x, -map.yAxis.y) * 180 / std::numbers::pi;
     const Size size{target.size.width * map.xAxis.length(), target.size.height * map.yAxis.length()};
-    const SDL_Rect to = snap({map.apply(target.center()) - size.center(), size});
+    SDL_Rect to = snap({map.apply(target.center()) - size.center(), size});
     const SDL_Rect from = snap(region);
     if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from))
         return;
+    if (to.w != from.w)
+        trimOverhang(to, snap(m_toPixels.apply(m_clips.front())));
 
     const bool blends = texture.hasAlpha() || tint.alpha < 255 || degrees != 0;
     SDL_SetTextureBlendMode(pixels, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -9,9 +9,25 @@
 #include <numbers>
 
 namespace engine {
+namespace {
+
+int g_liveNodes = 0;
+
+} // namespace
+
+Node::Node()
+{
+    ++g_liveNodes;
+}
+
+int Node::liveCount()
+{
+    return g_liveNodes;
+}
 
 Node::~Node()
 {
+    --g_liveNodes;
     for (const auto& task : m_tasks)
         task->stopped = true;
     for (const auto& child : m_children)

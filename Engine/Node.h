@@ -26,7 +26,11 @@ struct Touch
 class Node : public Object
 {
 public:
+    Node();
     ~Node() override;
+
+    /// How many nodes exist, on stage or not.
+    static int liveCount();
 
     /// The second phase of `engine::create`.
     virtual bool init() { return true; }

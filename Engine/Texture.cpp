@@ -1,20 +1,33 @@
 #include "Engine/Texture.h"
 
-#include "Engine/Director.h"
+#include "Engine/BackgroundJob.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/Missing.h"
 #include "Engine/PictureHeader.h"
-#include "Engine/View.h"
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <future>
+#include <utility>
 
 namespace engine {
 namespace {
 
 int g_liveTextures = 0;
+bool g_decodesLazily = false;
+
+bool prepareDecoding()
+{
+#ifdef __GLIBC__
+    // Left to itself, the allocator learns to keep freed blocks of a picture's size, separately for each thread.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    // Loading the decoders is not safe on two threads at once.
+    return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+}
 
 SurfaceHandle decode(const std::string& name, const std::string& bytes)
 {
@@ -53,8 +66,7 @@ Texture::~Texture()
 
 Ptr<Texture> Texture::load(const std::string& name)
 {
-    // Loading the decoders is not safe on two threads at once.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const bool prepared = prepareDecoding();
 
     auto bytes = files().read(name);
     if (!bytes)
@@ -65,11 +77,19 @@ Ptr<Texture> Texture::load(const std::string& name)
         return pixels ? make<Texture>(std::move(pixels)) : nullptr;
     }
 
-    // A window draws all the time, so its pictures are decoded ahead, on the side. Offscreen most are never drawn.
-    const bool ahead = director().view() && director().view()->isWindow();
+    auto work = [name, bytes = std::move(*bytes),
+                 job = g_decodesLazily ? nullptr : std::make_unique<BackgroundJob>()]() mutable {
+        const auto ongoing = std::move(job);
+        return decode(name, std::exchange(bytes, {}));
+    };
     const auto pixels = std::make_shared<std::future<SurfaceHandle>>(
-        std::async(ahead ? std::launch::async : std::launch::deferred, decode, name, std::move(*bytes)));
+        std::async(g_decodesLazily ? std::launch::deferred : std::launch::async, std::move(work)));
     return make<Texture>(*size, [pixels] { return pixels->get(); });
+}
+
+void Texture::setDecodesLazily(bool lazily)
+{
+    g_decodesLazily = lazily;
 }
 
 int Texture::liveCount()

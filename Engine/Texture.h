@@ -32,6 +32,9 @@ public:
     /// Reads a picture file by its content, bypassing the cache. Null, with a line in the log, if it is not one.
     static Ptr<Texture> load(const std::string& name);
 
+    /// A loaded picture is decoded on a thread of its own or, with this set, only if it is ever drawn.
+    static void setDecodesLazily(bool lazily);
+
     /// How many textures exist, cached or not.
     static int liveCount();
 

@@ -41,7 +41,6 @@ public:
 
     ~View();
 
-    bool isWindow() const { return m_window != nullptr; }
     void setFrameSize(Size size);
     SDL_Renderer* renderer() const { return m_renderer; }
     void present();

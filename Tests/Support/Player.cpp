@@ -39,6 +39,7 @@ bool carries(const Node& node, const std::string& picture)
 Player::Player()
 {
     files().setAssetFolder(packFolder());
+    Texture::setDecodesLazily(true);
     Font::setSystemFont("font/08SeoulNamsanB.ttf");
     if (!director().view())
         director().setView(View::offscreen(director().designSize()));
@@ -211,7 +212,8 @@ std::string Player::save(const std::string& folder, const std::string& name)
 
 void Player::giveUp(const std::string& reason)
 {
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? test->name() : "outside-a-test";
     std::ranges::replace(name, '/', '-');
     throw std::runtime_error(reason + "; the screen is in " + save("failed", name));
 }
