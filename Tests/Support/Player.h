@@ -117,9 +117,9 @@ protected:
     virtual void waitUntilTouchable();
 
     [[noreturn]] void giveUp(const std::string& reason);
+    static std::string nameOf(const std::type_info& type);
 
 private:
-    static std::string nameOf(const std::type_info& type);
     std::string save(const std::string& folder, const std::string& name);
 };
 
