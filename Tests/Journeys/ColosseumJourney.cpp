@@ -18,6 +18,7 @@
 #include "Platform/LoadingIndicator.h"
 #include "Scene/ColosseumScene.h"
 #include "Scene/MainScene.h"
+#include "Tests/Support/PopupSteps.h"
 #include "Widget/FightLog.h"
 #include "Widget/Text.h"
 #include "Widget/UserTableCell.h"
@@ -118,8 +119,8 @@ protected:
     void expectNotice(const std::string& key, const std::string& screenshotSuffix)
     {
         screenshot<CDialogOneButton>(screenshotSuffix);
-        EXPECT_TRUE(sees(mainText(key)));
-        pressAndSettle("bt_conf.png");
+        support::dismiss(*this, mainText(key));
+        settle();
     }
 
     Texts row(int index) { return texts(find<TableView>()->cellAt(index)); }
@@ -416,7 +417,8 @@ protected:
         server.fixRoll(standin::Roll::Opponent, 0);
     }
 
-    /// A swing rolls for critical and for its look; its landing rolls for the sword's effects.
+    /// Once the given rolls are used up, all miss. A swing rolls for critical and for its look; its landing rolls for
+    /// the sword's effects.
     void begin(std::deque<int> percentRolls)
     {
         enterLobby();
