@@ -2,6 +2,7 @@
 
 #include "Data/Animations.h"
 #include "Data/WarriorFactory.h"
+#include "Dialog/Fight/ElementIcons.h"
 #include "Dialog/Fight/FightScreen.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
@@ -27,16 +28,8 @@ constexpr int STRIP_Z = 5;
 constexpr int PORTRAIT_Z = 6;
 constexpr int STRIP_FRAME_Z = 10;
 
-/// The monster's element, then how it takes fire, cold, poison and stun.
+/// In the order of `elementIconsOf`.
 constexpr Vec2 ELEMENT_PLACES[] = {{608, 43}, {644, 66}, {573, 66}, {573, 20}, {644, 20}};
-
-/// The numbers of the "batt_ele" frames in those places, from the first element on.
-constexpr int ELEMENT_ICONS[][std::size(ELEMENT_PLACES)] = {
-    {3, 7, 5, 6, 6},
-    {4, 5, 7, 6, 6},
-    {2, 6, 6, 6, 6},
-    {1, 6, 6, 6, 6},
-};
 
 } // namespace
 
@@ -103,12 +96,8 @@ void CDialogFightWithMonster::createMonsterStatus()
     addPortrait(m_window, OPPONENT_COLUMNS, m_monsterInfo.battle_picture, PORTRAIT_Z);
     m_monsterHpBar = addHitPointBar(m_window, OPPONENT_COLUMNS);
 
-    const int element = m_monster.getAttribute();
-    if (element < combat::ELEMENT_FIRE || element > combat::ELEMENT_UNDEAD)
-        return;
-    const auto& icons = ELEMENT_ICONS[element - combat::ELEMENT_FIRE];
-    for (std::size_t i = 0; i < std::size(ELEMENT_PLACES); ++i)
-        addSprite(m_window, numberedFrame("batt_ele", icons[i]), ELEMENT_PLACES[i], STATUS_Z);
+    for (std::size_t place = 0; const std::string& icon : elementIconsOf(m_monster.getAttribute()))
+        addSprite(m_window, icon, ELEMENT_PLACES[place++], STATUS_Z);
 }
 
 void CDialogFightWithMonster::createUserStatus()

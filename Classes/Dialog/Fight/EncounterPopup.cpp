@@ -1,6 +1,6 @@
 #include "Dialog/Fight/EncounterPopup.h"
 
-#include "Combat/Effects.h"
+#include "Dialog/Fight/ElementIcons.h"
 #include "Manager/DialogManager.h"
 #include "Manager/TextManager.h"
 #include "Manager/Texts.h"
@@ -12,9 +12,6 @@ namespace {
 
 constexpr int CORNER_BUTTON_Z = 1000;
 constexpr Color HIT_POINT_COLOR{255, 187, 0};
-
-/// From the first element on.
-constexpr const char* ELEMENT_ICONS[] = {"batt_ele03.png", "batt_ele04.png", "batt_ele02.png", "batt_ele01.png"};
 
 TextStyle descriptionStyle(Size box = {})
 {
@@ -70,9 +67,8 @@ void EncounterPopup::addDescription()
 void EncounterPopup::addFigures()
 {
     const Label* attribute = addCaption(fightText("STR_ATTRIBUTE"), {40, 20});
-    const int element = m_monster.getAttribute();
-    if (element >= combat::ELEMENT_FIRE && element <= combat::ELEMENT_UNDEAD)
-        addSprite(m_panel, ELEMENT_ICONS[element - combat::ELEMENT_FIRE], placeBeside(*attribute))->setScale(0.7f);
+    if (const std::vector<std::string> icons = elementIconsOf(m_monster.getAttribute()); !icons.empty())
+        addSprite(m_panel, icons.front(), placeBeside(*attribute))->setScale(0.7f);
 
     const Label* hitPoints = addCaption("H P", {40, attribute->height() + 25});
     addCaption(std::to_string(m_monster.getHp()), placeBeside(*hitPoints))->setColor(HIT_POINT_COLOR);
