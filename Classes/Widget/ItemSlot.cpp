@@ -56,6 +56,12 @@ MenuItem* addSlotButton(Node* parent, Vec2 position, MenuItem::Handler handler, 
     return addButton(parent, {ITEM_SLOT_PICTURE, ITEM_SLOT_PICTURE}, position, std::move(handler), 0, tag);
 }
 
+void moveSelectionFrame(Node*& frame, Node* picture, int z)
+{
+    discard(frame);
+    frame = addSprite(picture, SELECTION_FRAME_PICTURE, picture->center(), z);
+}
+
 Ptr<ScrollView> makeItemStrip(const std::vector<SlotContent>& contents)
 {
     const auto row = make<ColorLayer>(CLEAR, Size{ITEM_SLOT_SIZE * contents.size(), ITEM_SLOT_SIZE});

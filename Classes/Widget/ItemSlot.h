@@ -39,6 +39,10 @@ engine::Sprite* addItemSlot(engine::Node* parent, const SlotContent& content, en
 engine::MenuItem* addSlotButton(engine::Node* parent, engine::Vec2 position, engine::MenuItem::Handler handler,
                                 int tag);
 
+/// Takes the selection frame from where it is, if there is one, and puts it around `picture`. Below z 0 it is behind
+/// it.
+void moveSelectionFrame(engine::Node*& frame, engine::Node* picture, int z = 0);
+
 /// A row of slots, centred on its position. It shows five and scrolls to the rest.
 engine::Ptr<engine::ScrollView> makeItemStrip(const std::vector<SlotContent>& contents);
 

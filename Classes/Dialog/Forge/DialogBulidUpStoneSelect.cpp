@@ -33,7 +33,7 @@ bool CDialogBulidUpStoneSelect::init()
 
     // The frame waits behind the first stone, but on purpose nothing is chosen until one is touched.
     if (!m_pictures.empty())
-        markPicture(m_pictures.front(), -1);
+        moveSelectionFrame(m_selectionFrame, m_pictures.front(), -1);
     return true;
 }
 
@@ -54,22 +54,11 @@ bool CDialogBulidUpStoneSelect::onTouchBegan(const Touch& touch)
 {
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         if (m_pictures[i]->containsWorldPoint(touch.location)) {
-            markPicture(m_pictures[i], 0);
+            moveSelectionFrame(m_selectionFrame, m_pictures[i]);
             setStone(m_stones[i]);
         }
     }
     return true;
-}
-
-void CDialogBulidUpStoneSelect::markPicture(Node* picture, int z)
-{
-    removeBoundSprite();
-    m_selectionFrame = addSprite(picture, SELECTION_FRAME_PICTURE, picture->center(), z);
-}
-
-void CDialogBulidUpStoneSelect::removeBoundSprite()
-{
-    discard(m_selectionFrame);
 }
 
 void CDialogBulidUpStoneSelect::onYes()

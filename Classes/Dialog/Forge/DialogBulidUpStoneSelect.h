@@ -24,8 +24,6 @@ public:
 
 private:
     void addStones();
-    void markPicture(engine::Node* picture, int z);
-    void removeBoundSprite();
     void onExitDialog();
 
     AnswerCallback<const user_items&> m_onExit;

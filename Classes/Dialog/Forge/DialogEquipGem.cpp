@@ -71,7 +71,7 @@ void CDialogEquipGem::equipTargetSword(const user_items& sword)
             addSprite(slot, "vil_inven_itemslot02.png", slot->center());
     }
     refreshInventorySheet(INVEN_TAB_MATERIALS);
-    highlightSlot(0, -1);
+    moveSelectionFrame(m_highlight, m_swordPanel->slot(0), -1);
 }
 
 void CDialogEquipGem::removeTargetSwordInfo()
@@ -139,17 +139,10 @@ bool CDialogEquipGem::onTouchBegan(const Touch& touch)
 {
     const std::optional<int> slot = m_swordPanel->slotAt(touch.location);
     if (m_swordSet && slot && *slot < setJewelCount()) {
-        highlightSlot(*slot, 0);
+        moveSelectionFrame(m_highlight, m_swordPanel->slot(*slot));
         setRemoveJewel(*slot);
     }
     return true;
-}
-
-void CDialogEquipGem::highlightSlot(int slot, int z)
-{
-    removeBoundSprite();
-    Node* picture = m_swordPanel->slot(slot);
-    m_highlight = addSprite(picture, SELECTION_FRAME_PICTURE, picture->center(), z);
 }
 
 void CDialogEquipGem::removeBoundSprite()

@@ -31,7 +31,6 @@ private:
     void onEnchantAnimationDone();
 
     // Removing one
-    void highlightSlot(int slot, int z);
     void removeBoundSprite();
     void setRemoveJewel(int slot) { m_jewelsToRemove = {m_sword.socket_items.at(slot)}; }
     void onTryRemoveGem();

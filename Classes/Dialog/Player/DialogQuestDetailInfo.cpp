@@ -139,11 +139,7 @@ bool CDialogQuestDetailInfo::onTouchBegan(const Touch& touch)
 
 void CDialogQuestDetailInfo::chooseReward(std::size_t slot)
 {
-    if (m_selectionFrame)
-        m_selectionFrame->removeFromParent();
-    Node* thumbnail = m_rewardSlots[slot];
-    const int z = m_mode == QUEST_POPUP_REWARD ? 0 : -1;
-    m_selectionFrame = addSprite(thumbnail, SELECTION_FRAME_PICTURE, thumbnail->center(), z);
+    moveSelectionFrame(m_selectionFrame, m_rewardSlots[slot], m_mode == QUEST_POPUP_REWARD ? 0 : -1);
     m_chosenReward = m_quest.reward_items[slot];
 }
 
