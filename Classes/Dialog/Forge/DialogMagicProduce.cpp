@@ -18,7 +18,6 @@ namespace {
 
 constexpr GridShape PRODUCT_GRID{.cell = {ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}, .columns = 3, .rows = 3};
 constexpr SwordPanel::Layout RECIPE_LAYOUT{.plate = {104, 198}, .thumbnail = {33, 36}, .slots = {0, 0}};
-constexpr Vec2 WINDOW_POSITION{170, 209};
 
 constexpr int BEHIND_CELLS = -1;
 constexpr int OVER_CELLS = 2;
@@ -36,16 +35,15 @@ bool CDialogMagicProduce::init()
 {
     if (!CDialogInventory::init())
         return false;
-    addSprite(this, "vil_mag_win_top.png", {170, 389});
 
-    m_productWindow = addSprite(this, "vil_win_bot.png", WINDOW_POSITION);
+    m_productWindow = addSideWindow("vil_mag_win_top.png");
     addButton(m_productWindow, {"vil_mag_theme_btl00.png", "vil_mag_theme_btl01.png"}, {82, 301},
               {this, &CDialogMagicProduce::onLeftArrow});
     addButton(m_productWindow, {"vil_mag_theme_btr00.png", "vil_mag_theme_btr01.png"}, {257, 301},
               {this, &CDialogMagicProduce::onRightArrow});
     showPage(0);
 
-    m_recipeWindow = addSprite(this, "vil_win_bot.png", WINDOW_POSITION);
+    m_recipeWindow = addSprite(this, "vil_win_bot.png", m_productWindow->position());
     m_recipeWindow->setVisible(false);
     m_craftButton = addButton(m_recipeWindow, CRAFT_BUTTON, {100, 41}, {this, &CDialogMagicProduce::onTryProduce});
     addButton(m_recipeWindow, CANCEL_BUTTON, {238, 41}, {this, &CDialogMagicProduce::onCancel});

@@ -8,8 +8,7 @@ bool SmithyWindow::init()
 {
     if (!CDialogInventory::init())
         return false;
-    addSprite(this, "vil_for_win_top.png", {170, 389});
-    m_window = addSprite(this, "vil_win_bot.png", {170, 209});
+    m_window = addSideWindow("vil_for_win_top.png");
     m_swordPanel = m_window->addChild(
         engine::make<SwordPanel>(SwordPanel::Layout{.plate = {169, 267}, .thumbnail = {32, 32}, .slots = {68, 66}}));
     return true;

@@ -50,6 +50,12 @@ bool CDialogInventory::init()
     return true;
 }
 
+Node* CDialogInventory::addSideWindow(const std::string& titleBar, const std::string& window)
+{
+    addSprite(this, titleBar, {170, 389});
+    return addSprite(this, window, {170, 209});
+}
+
 void CDialogInventory::createScrollSheetTab()
 {
     m_bagTabs = addTabBar(m_bagWindow, TAB_PICTURES, {192, 280}, {this, &CDialogInventory::onTabSelect});

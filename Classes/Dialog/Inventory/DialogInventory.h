@@ -75,6 +75,9 @@ protected:
         WORN_COSTUME = 22223,
     };
 
+    /// The subclass's own window, on the left half of the screen under its title bar.
+    engine::Node* addSideWindow(const std::string& titleBar, const std::string& window = "vil_win_bot.png");
+
     /// An item was touched for the second time; the first shows its details. `item` is a copy of the list's entry.
     virtual void onInventoryCellSelected(_enum_inven_tab /*tab*/, int /*index*/, const user_items& /*item*/) {}
 

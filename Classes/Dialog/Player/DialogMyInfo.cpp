@@ -47,8 +47,7 @@ bool CDialogMyInfo::init()
 {
     if (!CDialogInventory::init())
         return false;
-    addSprite(this, "vil_my_win_top.png", {170, 389});
-    m_panel = addSprite(this, "vil_my_win_bot.png", {170, 209});
+    m_panel = addSideWindow("vil_my_win_top.png", "vil_my_win_bot.png");
 
     const WARRIOR_ID look = warriorFactory().getWarriorCostumeId(warrior().getWear_armor(), false);
     m_figure = m_panel->addChild(make<FighterFigure>(FighterFigure::Role::Display, look, wornSword().item_id));
@@ -142,7 +141,7 @@ void CDialogMyInfo::setSwordName(const std::string& name)
 
 void CDialogMyInfo::removeSwordPicture()
 {
-    m_panel->removeChild(std::exchange(m_swordPicture, nullptr));
+    discard(m_swordPicture);
 }
 
 void CDialogMyInfo::refreshChargeInfo()

@@ -47,8 +47,7 @@ bool CDialogStorage::init()
 {
     if (!CDialogInventory::init())
         return false;
-    addSprite(this, "vil_home_win_top.png", {170, 389});
-    m_window = addSprite(this, "vil_win_bot.png", {170, 209});
+    m_window = addSideWindow("vil_home_win_top.png");
     createStorageSheet();
     ReplyShield::addTo(*this);
     return true;

@@ -40,8 +40,7 @@ bool CDialogStore::init()
     if (!CDialogInventory::init())
         return false;
     initStoreItemList();
-    addSprite(this, "vil_store_win_top.png", {170, 389});
-    m_window = addSprite(this, "vil_win_bot.png", {170, 209});
+    m_window = addSideWindow("vil_store_win_top.png");
     m_buyButton = addButton(m_window, BUY_BUTTON, {110, 48}, {this, &CDialogStore::onBuyItem}, BUTTON_Z);
     m_sellButton =
         addButton(m_window, {"bt_sell.png", "bt_sell1.png"}, {110, 48}, {this, &CDialogStore::onSellItem}, BUTTON_Z);
