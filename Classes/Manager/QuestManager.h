@@ -2,11 +2,12 @@
 
 #include "Model/Quest.h"
 
-/// The quest types that the dungeons report, by what their missions target.
-enum DungeonQuestType : int
+/// The quest types that the screens report one target at a time, by what their missions target.
+enum ReportedQuestType : int
 {
     QUEST_HUNT = 1,   ///< A monster.
     QUEST_GATHER = 5, ///< An item that drops.
+    QUEST_CRAFT = 6,  ///< An item from the workshop.
     QUEST_CLIMB = 8,  ///< A step of the infinite dungeon.
 };
 

@@ -81,8 +81,7 @@ void BattleFieldScene::addDescriptionBox()
     m_description = addLabel(box, "", style, {260, 140});
     m_description->setColor(BEIGE);
 
-    m_enterItem = addButton(box, {"selmap_bt_15.jpg", "selmap_bt_16.jpg"}, {83, 36},
-                            {this, &BattleFieldScene::menuCallbackEnterField}, BUTTON_Z);
+    m_enterItem = addButton(box, ENTER_BUTTON, {83, 36}, {this, &BattleFieldScene::menuCallbackEnterField}, BUTTON_Z);
     if (tutorial().isTutoring())
         tutorial().addTouchGuideButton(m_enterItem);
     addButton(box, VILLAGE_BUTTON, {387, 36}, {this, &BattleFieldScene::menuCallbackToVilliage}, BUTTON_Z);

@@ -15,7 +15,6 @@ namespace {
 
 /// A quest asks for owning this item, and the character information is where the player shows it.
 constexpr ITEM_ID ITEM_TO_SHOW = 42;
-constexpr int QUEST_TYPE_OWN_ITEM = 6;
 
 bool holds(const std::vector<user_items>& items, ITEM_ID item)
 {
@@ -102,7 +101,7 @@ void MainScene::onMyInfoCallback()
     // Reported at every close, on purpose.
     if (!holds(warrior().getUser_etc(), ITEM_TO_SHOW) && !holds(warrior().getUser_material(), ITEM_TO_SHOW))
         return;
-    if (const auto report = questManager().getQuestSendInfoByTargetId(QUEST_TYPE_OWN_ITEM, ITEM_TO_SHOW))
+    if (const auto report = questManager().getQuestSendInfoByTargetId(QUEST_CRAFT, ITEM_TO_SHOW))
         reqSendOnGoingQuestMission({report});
 }
 

@@ -21,6 +21,8 @@ struct ButtonPictures
 inline const ButtonPictures CONFIRM_BUTTON{"bt_conf.png", "bt_conf1.png"};
 inline const ButtonPictures CANCEL_BUTTON{"bt_canc.png", "bt_canc1.png"};
 inline const ButtonPictures EXIT_BUTTON{"vil_sta_bt_nexit00.png", "vil_sta_bt_nexit01.png"};
+inline const ButtonPictures ENTER_BUTTON{"selmap_bt_15.jpg", "selmap_bt_16.jpg"};
+inline const ButtonPictures TAKE_BUTTON{"bt_obta.png", "bt_obta1.png"};
 inline const ButtonPictures BUY_BUTTON{"bt_purc.png", "bt_purc1.png"};
 inline const ButtonPictures ENCHANT_BUTTON{"bt_upgr.png", "bt_upgr1.png"};
 inline const ButtonPictures SET_GEM_BUTTON{"bt_jewm.png", "bt_jewm1.png"};

@@ -78,5 +78,5 @@ const PlaceBalloon& balloonOf(velmPlace place)
 void fillBalloon(Node* balloon, velmPlace place, const MenuItem::Handler& onEnter)
 {
     addSprite(balloon, PLACES[place - 1].caption, {156, 300});
-    addButton(balloon, {"selmap_bt_15.jpg", "selmap_bt_16.jpg"}, {156, 200}, onEnter, 0, place);
+    addButton(balloon, ENTER_BUTTON, {156, 200}, onEnter, 0, place);
 }

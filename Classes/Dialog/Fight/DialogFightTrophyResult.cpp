@@ -38,7 +38,7 @@ bool CDialogFightTrophyResult::init()
     if (!initWithColor(DIMMED))
         return false;
     addWindow("batt_win03.png");
-    addButton(m_window, {"bt_obta.png", "bt_obta1.png"}, {251, 50}, {this, &CDialogFightTrophyResult::onTake});
+    addButton(m_window, TAKE_BUTTON, {251, 50}, {this, &CDialogFightTrophyResult::onTake});
     m_window->addChild(createResultSheet());
     return true;
 }

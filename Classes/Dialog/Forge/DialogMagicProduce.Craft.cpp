@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int QUEST_CRAFT = 6;
-
 /// The items' names with commas between them, and then the text of the key.
 template <class Item>
 std::string sentenceAbout(const std::vector<Item>& items, ITEM_ID Item::*id, const std::string& key)

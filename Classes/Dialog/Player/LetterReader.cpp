@@ -19,7 +19,7 @@ bool LetterReader::initReader(const std::string& window, Rect textBox)
     addWindow(window);
     addRewards();
     addContent(textBox);
-    addButton(m_window, {"bt_obta.png", "bt_obta1.png"}, {128, 37}, {this, &LetterReader::onTake});
+    addButton(m_window, TAKE_BUTTON, {128, 37}, {this, &LetterReader::onTake});
     addButton(m_window, {"bt_clos.png", "bt_clos1.png"}, {268, 37}, {this, &LetterReader::onNo});
 
     if (m_letter.receiver_confirm == 0 || m_letter.reward_receiver_confirm == 0)
