@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <future>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -77,13 +78,13 @@ Ptr<Texture> Texture::load(const std::string& name)
         return pixels ? make<Texture>(std::move(pixels)) : nullptr;
     }
 
-    auto work = [name, bytes = std::move(*bytes),
-                 job = g_decodesLazily ? nullptr : std::make_unique<BackgroundJob>()]() mutable {
-        const auto ongoing = std::move(job);
-        return decode(name, std::exchange(bytes, {}));
-    };
-    const auto pixels = std::make_shared<std::future<SurfaceHandle>>(
-        std::async(g_decodesLazily ? std::launch::deferred : std::launch::async, std::move(work)));
+    auto work = [name, bytes = std::move(*bytes)]() mutable { return decode(name, std::exchange(bytes, {})); };
+    if (g_decodesLazily)
+        return make<Texture>(*size, std::move(work));
+
+    std::packaged_task<SurfaceHandle()> task(std::move(work));
+    const auto pixels = std::make_shared<std::future<SurfaceHandle>>(task.get_future());
+    std::thread([job = std::make_unique<BackgroundJob>(), task = std::move(task)]() mutable { task(); }).detach();
     return make<Texture>(*size, [pixels] { return pixels->get(); });
 }
 
