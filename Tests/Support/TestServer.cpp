@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <set>
 
 using namespace standin;
 
@@ -58,6 +59,7 @@ struct TestServer::Parts
     std::deque<Interference> interferences;
     std::vector<std::shared_ptr<Exchange>> exchanges;
     std::function<void()> holdListener;
+    std::optional<std::set<std::string>> cutRequests; ///< Still to come again. Only while every request is cut.
     bool holding = false;
     bool stopping = false;
     int releases = 0;
@@ -106,6 +108,13 @@ struct TestServer::Parts
         if (next->times != ALWAYS && --next->times <= 0)
             interferences.erase(next);
         return taken;
+    }
+
+    bool isDueForACut(const tarnwick::Command& request)
+    {
+        const std::lock_guard lock(mutex);
+        const std::string bytes = request.SerializePartialAsString();
+        return cutRequests && cutRequests->erase(bytes) == 0 && cutRequests->insert(bytes).second;
     }
 
     /// False if the server stops meanwhile.
@@ -265,6 +274,11 @@ void TestServer::cutAfter(const std::string& request, int times)
     m_parts->interfere({request, Action::CutAfter, times});
 }
 
+void TestServer::cutBeforeEveryRequest()
+{
+    m_parts->locked([&] { m_parts->cutRequests.emplace(); });
+}
+
 void TestServer::hold(const std::string& request)
 {
     m_parts->interfere({request, Action::Hold});
@@ -296,13 +310,18 @@ void TestServer::setHoldListener(std::function<void()> listener)
 
 void TestServer::behave()
 {
-    m_parts->locked([&] { m_parts->interferences.clear(); });
+    m_parts->locked([&] {
+        m_parts->interferences.clear();
+        m_parts->cutRequests.reset();
+    });
 }
 
 std::optional<tarnwick::Command> TestServer::handle(const Command& request)
 {
     const auto exchange = std::make_shared<Exchange>(payloadName(request), std::make_shared<Command>(request));
     m_parts->locked([&] { m_parts->exchanges.push_back(exchange); });
+    if (m_parts->isDueForACut(request))
+        return std::nullopt;
 
     const auto [name, action, times, change] = m_parts->takeInterference(exchange->name);
     if (action == Action::CutBefore)

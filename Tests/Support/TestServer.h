@@ -145,6 +145,9 @@ public:
     void cutBefore(const std::string& request, int times = 1);
     void cutAfter(const std::string& request, int times = 1);
 
+    /// From now until behave(), cuts before every request that is not being sent again after such a cut.
+    void cutBeforeEveryRequest();
+
     /// Applies the next request of this name, but keeps its reply back until release().
     void hold(const std::string& request);
     /// From the return of this call on, isHolding() is false.

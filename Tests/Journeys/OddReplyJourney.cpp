@@ -1,0 +1,118 @@
+#include "Engine/Missing.h"
+#include "Network/proto/BaseCommand.pb.h"
+#include "Tests/Support/ErrandJourney.h"
+
+namespace {
+
+using E = support::ErrandJourney;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+constexpr int UNKNOWN_ID = 9999;
+constexpr int TOUCHES_ON_A_SCREEN = 15;
+
+std::vector<const FieldDescriptor*> fieldsSetIn(const Message& message)
+{
+    std::vector<const FieldDescriptor*> fields;
+    message.GetReflection()->ListFields(message, &fields);
+    return fields;
+}
+
+/// Leaves a success with nothing in it.
+void makeEmpty(Message& reply)
+{
+    for (const FieldDescriptor* field : fieldsSetIn(reply)) {
+        if (!field->enum_type())
+            reply.GetReflection()->ClearField(&reply, field);
+    }
+}
+
+/// Every number that names an item, a monster, a quest or a kind of one, at any depth.
+void makeUnknown(Message& reply)
+{
+    const auto* reflection = reply.GetReflection();
+    for (const FieldDescriptor* field : fieldsSetIn(reply)) {
+        const std::string& name = field->name();
+        const bool isId =
+            name.ends_with("_id") || name.ends_with("_type") || name.starts_with("wear_") || name == "attribute";
+        if (field->message_type() && field->is_repeated()) {
+            for (int index = 0; index < reflection->FieldSize(reply, field); ++index)
+                makeUnknown(*reflection->MutableRepeatedMessage(&reply, field, index));
+        } else if (isId && !field->is_repeated() && field->type() == FieldDescriptor::TYPE_INT32) {
+            reflection->SetInt32(&reply, field, UNKNOWN_ID);
+        }
+    }
+}
+
+struct Family
+{
+    const char* name;
+    std::vector<const char*> requests;
+    std::vector<E::Errand> screens; ///< That show what the replies hold.
+    int times = support::TestServer::ALWAYS;
+};
+
+struct Oddity
+{
+    const char* name;
+    void (*spoil)(Message&);
+};
+
+class OddReplies : public E, public testing::WithParamInterface<std::tuple<Family, Oddity>>
+{};
+
+TEST_P(OddReplies, CrashNoScreen)
+{
+    const auto& [family, oddity] = GetParam();
+    const auto spoilPayload = [spoil = oddity.spoil](tarnwick::Command& envelope) {
+        for (const FieldDescriptor* field : fieldsSetIn(envelope)) {
+            if (field->is_extension())
+                spoil(*envelope.GetReflection()->MutableMessage(&envelope, field));
+        }
+    };
+    addRichHero();
+    server.editCharacter(HERO, [](auto& hero) { hero.quests.push_back({2, standin::QuestStage::Cleared}); });
+    for (const char* request : family.requests)
+        server.alterEnvelope(request, spoilPayload, family.times);
+
+    startPlaying();
+    for (const Errand open : family.screens) {
+        findTheWayHome();
+        (this->*open)();
+        for (int touch = 0; touch < TOUCHES_ON_A_SCREEN; ++touch)
+            touchAtRandom();
+        engine::director().draw();
+    }
+    findTheWayHome();
+    // What no catalogue knows has no picture.
+    EXPECT_THAT(engine::takeMissing(), testing::Each("frame "));
+}
+
+const Family FAMILIES[] = {
+    {"Character",
+     {"ReqGetCharacterInfoNickname", "ReqExpIncrease"},
+     {&E::openMyInfo, &E::openStorage, &E::enterTheDungeon, &E::enterTheColosseum}},
+    {"Opponent", {"ReqQuickMatch", "ReqColosseumUserList"}, {&E::challengeAPlayer}},
+    {"Items",
+     {"ReqMyInventoryItemList", "ReqMyWareHouseItemList"},
+     {&E::openMyInfo, &E::openEnchanting, &E::openWorkshop, &E::openStore, &E::openStorage, &E::meetAMonster}},
+    {"Swords", {"ReqCharacterEquipmentsInfo"}, {&E::openMyInfo, &E::openEnchanting, &E::openSockets, &E::meetAMonster}},
+    {"Monster",
+     {"ReqGetMonsterFromDungeonEnter", "ReqGetMonsterFromEnterInfinite"},
+     {&E::meetAMonster, &E::enterTheInfiniteDungeon}},
+    {"Loot",
+     {"ReqGetMonsterDropItemList", "ReqGetInfiniteReward", "ReqRandomBoxOpen"},
+     {&E::meetAMonster, &E::enterTheInfiniteDungeon, &E::openABox}},
+    {"Quests", {"ReqMyQuest"}, {&E::openQuests, &E::meetAMonster}},
+    // Not for ever: the village offers a reward until the server takes the claim.
+    {"Rewards", {"ReqNotRewardClearQuest"}, {}, 2},
+};
+
+constexpr Oddity ODDITIES[] = {{"Empty", makeEmpty}, {"Unknown", makeUnknown}};
+
+INSTANTIATE_TEST_SUITE_P(, OddReplies, testing::Combine(testing::ValuesIn(FAMILIES), testing::ValuesIn(ODDITIES)),
+                         [](const auto& info) {
+                             return std::string(std::get<Family>(info.param).name) + std::get<Oddity>(info.param).name;
+                         });
+
+} // namespace
