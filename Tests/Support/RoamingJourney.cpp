@@ -1,5 +1,6 @@
 #include "Tests/Support/RoamingJourney.h"
 
+#include "Dialog/Account/DialogAgreement.h"
 #include "Dialog/Account/DialogLogin.h"
 #include "Engine/EditBox.h"
 #include "Engine/Log.h"
@@ -24,8 +25,9 @@ constexpr const char* WAYS_OUT[] = {"bt_ret00.png",    "vil_sta_bt_nexit00.png",
                                     "adv_bt_03.jpg",   "vil_sta_bt_back00.png",
                                     "batt_esc00.png"};
 
-/// Logging out, quitting, deleting the character and changing the language would end the roaming.
-constexpr const char* SHUNNED[] = {"login_bt_07.jpg", "login_bt_exit00.jpg", "login_bt_01.jpg", "sett_bt_langkr.png"};
+/// Logging out, quitting, deleting or creating a character and changing the language would end the roaming.
+constexpr const char* SHUNNED[] = {"login_bt_07.jpg", "login_bt_exit00.jpg", "login_bt_01.jpg", "login_bt_03.jpg",
+                                   "sett_bt_langkr.png"};
 
 /// Where the hammer screen has its button, which is only a picture, and how long to hold it.
 constexpr Vec2 HAMMER{400, 102};
@@ -120,6 +122,8 @@ void RoamingJourney::takeAWayOut(std::map<std::string, int>& tries)
 {
     if (dynamic_cast<const CDialogLogin*>(front()))
         return logIn();
+    if (dynamic_cast<const CDialogAgreement*>(front()))
+        return press(find<MenuItem>(front()));
     if (!front() && isOpen<SelectCharacterScene>()) {
         if (user().getWarrior_list().empty())
             return logOut(); // The next login asks for the list again.
