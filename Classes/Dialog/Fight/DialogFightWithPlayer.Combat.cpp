@@ -3,6 +3,7 @@
 #include "Combat/PlayerFight.h"
 #include "Dialog/Fight/FightScreen.h"
 #include "Manager/AudioManager.h"
+#include "Widget/Bar.h"
 #include "Widget/FightEffects.h"
 #include "Widget/FighterFigure.h"
 
@@ -12,80 +13,104 @@ void CDialogFightWithPlayer::startFight()
     FightWarriorAttack();
 }
 
+bool CDialogFightWithPlayer::updateFightStatus()
+{
+    // When both are down the player wins.
+    if (m_opponent.hp <= 0) {
+        FightWarriorDead();
+        UserWarriorStn();
+    } else if (m_user.hp <= 0) {
+        UserWarriorDead();
+        FightWarriorStn();
+    }
+    return !m_fightOver;
+}
+
 void CDialogFightWithPlayer::swing(Side& attacker)
 {
     if (m_fightOver || foeOf(attacker).topazActive)
         return;
-    startSwing(*attacker.figure, m_rolls,
-               [this, &attacker](bool critical) { attackDone(attacker, swordAttackEffect(attacker, critical)); });
+    startSwing(*attacker.figure, m_rolls, [this, &attacker](bool critical) {
+        (this->*attacker.swordAttackEffect)(critical);
+        (this->*attacker.attackDone)();
+    });
 }
 
-combat::Blow CDialogFightWithPlayer::swordAttackEffect(Side& attacker, bool critical)
+void CDialogFightWithPlayer::swordAttackEffect(Side& attacker, bool critical)
 {
-    const combat::Blow blow = combat::chooseBlowAtPlayer(attacker.fighter, critical, m_rolls);
-    if (showsNumber(blow.hit))
-        showEffect(this, blow.hit, effectPlaceOn(foeOf(attacker)));
-    else if (blow.hit == EFFECT_STUN && !attacker.topazActive)
+    attacker.blow = combat::chooseBlowAtPlayer(attacker.fighter, critical, m_rolls);
+    if (showsNumber(attacker.blow.hit))
+        showEffect(this, attacker.blow.hit, effectPlaceOn(foeOf(attacker)));
+    else if (attacker.blow.hit == EFFECT_STUN && !attacker.topazActive)
         TopazAnimation(attacker);
-    return blow;
 }
 
-void CDialogFightWithPlayer::attackDone(Side& attacker, combat::Blow blow)
+int CDialogFightWithPlayer::attackPoint(Side& attacker)
+{
+    const combat::Damage damage =
+        combat::rollDamageToPlayer(attacker.fighter, attacker.blow, foeOf(attacker).fighter.armor, m_rolls);
+    attacker.dotDamage = std::max(attacker.dotDamage, damage.poison);
+    return damage.points;
+}
+
+void CDialogFightWithPlayer::attackDone(Side& attacker, int damage)
 {
     Side& target = foeOf(attacker);
-    const combat::Damage damage = combat::rollDamageToPlayer(attacker.fighter, blow, target.fighter.armor, m_rolls);
-    attacker.dotDamage = std::max(attacker.dotDamage, damage.poison);
-    hurt(target, damage.points);
+    const EFFECT_TYPE hit = attacker.blow.hit;
+    hurt(target, damage);
 
-    logBlow(attacker, blow.hit, damage.points);
-    if (showsNumber(blow.hit))
-        damageTextAnimation(blow.hit, damage.points, target);
-    if (blow.hit != EFFECT_POISON_HIT)
-        sounds().UserAttackPlayEffect(blow.hit, false);
+    logBlow(attacker, hit, damage);
+    if (showsNumber(hit))
+        damageTextAnimation(hit, damage, target);
+    if (hit != EFFECT_POISON_HIT)
+        sounds().UserAttackPlayEffect(hit, false);
     else if (!attacker.dotRunning)
-        doStartDotAnimation(attacker);
+        startPoison(attacker);
 
     if (updateFightStatus()) {
-        attacker.figure->stand();
+        (this->*attacker.stand)();
         scheduleOnce(attacker.attack, combat::swingDelay(attacker.fighter));
     }
+}
+
+void CDialogFightWithPlayer::UserWarriorStn()
+{
+    m_user.figure->stand({this, &CDialogFightWithPlayer::UserWarriorStnDone});
+}
+
+void CDialogFightWithPlayer::FightWarriorStn()
+{
+    m_opponent.figure->stand({this, &CDialogFightWithPlayer::FightWarriorStnDone});
 }
 
 void CDialogFightWithPlayer::hurt(Side& target, int damage)
 {
     target.hp -= damage;
-    showHitPoints(target);
+    const float ratio = barRatio(target.hp, target.totalHp);
+    if (isUser(target))
+        setUserHP(ratio);
+    else
+        setFightWarriorHP(ratio);
 }
 
-bool CDialogFightWithPlayer::updateFightStatus()
-{
-    // When both are down the player wins.
-    if (m_opponent.hp <= 0)
-        fall(m_opponent);
-    else if (m_user.hp <= 0)
-        fall(m_user);
-    return !m_fightOver;
-}
-
-void CDialogFightWithPlayer::fall(Side& loser)
+void CDialogFightWithPlayer::fall(Side& loser, engine::Callback<> onFallen)
 {
     m_fightOver = true;
-    doStopDotAnimation(m_user);
-    doStopDotAnimation(m_opponent);
-    loser.figure->fall({this, loser.onFallen});
-    foeOf(loser).figure->stand();
+    doStopDotAnimation();
+    doStopFightWarriorDotAnimation();
+    loser.figure->fall(std::move(onFallen));
 }
 
 // Poison and stun
 
-void CDialogFightWithPlayer::doStartDotAnimation(Side& attacker)
+void CDialogFightWithPlayer::startPoison(Side& attacker)
 {
     attacker.dotRunning = true;
     tickPoison(attacker);
     schedule(attacker.poisonTick, combat::POISON_INTERVAL);
 }
 
-void CDialogFightWithPlayer::doStopDotAnimation(Side& attacker)
+void CDialogFightWithPlayer::stopPoison(Side& attacker)
 {
     attacker.dotRunning = false;
     unschedule(attacker.poisonTick);

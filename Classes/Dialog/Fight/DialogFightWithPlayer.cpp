@@ -90,8 +90,8 @@ void CDialogFightWithPlayer::createStatus(Side& side, const StatusColumns& colum
 
 void CDialogFightWithPlayer::onEnter()
 {
-    showHitPoints(m_user);
-    showHitPoints(m_opponent);
+    setUserHP(barRatio(m_user.hp, m_user.totalHp));
+    setFightWarriorHP(barRatio(m_opponent.hp, m_opponent.totalHp));
 }
 
 void CDialogFightWithPlayer::onEnterTransitionDidFinish()
@@ -107,9 +107,14 @@ void CDialogFightWithPlayer::createFigure(Side& side)
     side.figure = addChild(make<FighterFigure>(role, side.look, side.fighter.swordItem()));
 }
 
-void CDialogFightWithPlayer::showHitPoints(const Side& side)
+void CDialogFightWithPlayer::setUserHP(float ratio)
 {
-    glideBar(side.hpBar, barRatio(side.hp, side.totalHp));
+    glideBar(m_user.hpBar, ratio);
+}
+
+void CDialogFightWithPlayer::setFightWarriorHP(float ratio)
+{
+    glideBar(m_opponent.hpBar, ratio);
 }
 
 void CDialogFightWithPlayer::addDisplayMessage(const std::string& text, Color color)

@@ -3,6 +3,7 @@
 #include "Combat/Effects.h"
 #include "Data/WarriorLookTable.h"
 #include "Dialog/Common/ExitPopup.h"
+#include "Engine/Callback.h"
 #include "Model/Warrior.h"
 
 class FightLog;
@@ -38,16 +39,21 @@ private:
     /// One of the two warriors. The poison and the stun are those that he inflicts.
     struct Side
     {
-        // A node has one timer for each member, so each side has members of its own for them.
+        // A node has one timer for each member, and each step of a loop is named for its side, so each side has
+        // members of its own for them.
         Step attack;
+        void (CDialogFightWithPlayer::*swordAttackEffect)(bool critical);
+        Step attackDone;
+        Step stand;
+        Step dead;
         Step poisonTick;
-        Step onFallen;
 
         std::string nickname;
         combat::Fighter fighter;
         WARRIOR_ID look = WARRIOR_PLAIN;
         int hp = 0; ///< May go below 0.
         int totalHp = 0;
+        combat::Blow blow; ///< Of the swing under way.
 
         bool dotRunning = false;
         int dotDamage = 0;
@@ -65,7 +71,6 @@ private:
     void createBackGround();
     void createStatus(Side& side, const StatusColumns& columns);
     void createFigure(Side& side);
-    void showHitPoints(const Side& side);
     void addDisplayMessage(const std::string& text, engine::Color color);
     void logBlow(const Side& attacker, EFFECT_TYPE hit, int damage);
     engine::Vec2 effectPlaceOn(const Side& target) const;
@@ -73,20 +78,45 @@ private:
 
     // The fight
     void startFight();
-    void UserWarriorAttack() { swing(m_user); }
-    void FightWarriorAttack() { swing(m_opponent); }
-    void swing(Side& attacker);
-    combat::Blow swordAttackEffect(Side& attacker, bool critical);
-    void attackDone(Side& attacker, combat::Blow blow);
-    void hurt(Side& target, int damage);
     /// False, once the fall of a side has been started.
     bool updateFightStatus();
-    void fall(Side& loser);
 
-    void doStartDotAnimation(Side& attacker);
-    void doStopDotAnimation(Side& attacker);
+    void UserWarriorAttack() { swing(m_user); }
+    void UserWarriorSwordAttackEffect(bool critical) { swordAttackEffect(m_user, critical); }
+    void UserWarriorAttackDone() { attackDone(m_user, getWarriorAttackPoint()); }
+    int getWarriorAttackPoint() { return attackPoint(m_user); }
+    void UserWarriorStn();
+    void UserWarriorStnDone() {}
+    void UserWarriorDead() { fall(m_user, {this, &CDialogFightWithPlayer::UserWarriorDeadDone}); }
+    void UserWarriorDeadDone() { onColLose(); }
+    void setUserHP(float ratio);
+
+    void FightWarriorAttack() { swing(m_opponent); }
+    void FightWarriorSwordAttackEffect(bool critical) { swordAttackEffect(m_opponent, critical); }
+    void FightWarriorAttackDone() { attackDone(m_opponent, getFightWarriorAttackPoint()); }
+    int getFightWarriorAttackPoint() { return attackPoint(m_opponent); }
+    void FightWarriorStn();
+    void FightWarriorStnDone() {}
+    void FightWarriorDead() { fall(m_opponent, {this, &CDialogFightWithPlayer::FightWarriorDeadDone}); }
+    void FightWarriorDeadDone() { onColWin(); }
+    void setFightWarriorHP(float ratio);
+
+    // What the two loops do alike
+    void swing(Side& attacker);
+    void swordAttackEffect(Side& attacker, bool critical);
+    int attackPoint(Side& attacker);
+    void attackDone(Side& attacker, int damage);
+    void hurt(Side& target, int damage);
+    void fall(Side& loser, engine::Callback<> onFallen);
+
+    void doStartDotAnimation() { startPoison(m_user); }
+    void doStopDotAnimation() { stopPoison(m_user); }
     void DotDamageAnimation() { tickPoison(m_user); }
+    void doStartFightWarriorDotAnimation() { startPoison(m_opponent); }
+    void doStopFightWarriorDotAnimation() { stopPoison(m_opponent); }
     void FightWarriorDotDamageAnimation() { tickPoison(m_opponent); }
+    void startPoison(Side& attacker);
+    void stopPoison(Side& attacker);
     void tickPoison(const Side& attacker);
     void TopazAnimation(Side& attacker);
     void TopazAnimationDone();
@@ -104,11 +134,17 @@ private:
     combat::Rolls m_rolls;
 
     Side m_user{.attack = &CDialogFightWithPlayer::UserWarriorAttack,
-                .poisonTick = &CDialogFightWithPlayer::DotDamageAnimation,
-                .onFallen = &CDialogFightWithPlayer::onColLose};
+                .swordAttackEffect = &CDialogFightWithPlayer::UserWarriorSwordAttackEffect,
+                .attackDone = &CDialogFightWithPlayer::UserWarriorAttackDone,
+                .stand = &CDialogFightWithPlayer::UserWarriorStn,
+                .dead = &CDialogFightWithPlayer::UserWarriorDead,
+                .poisonTick = &CDialogFightWithPlayer::DotDamageAnimation};
     Side m_opponent{.attack = &CDialogFightWithPlayer::FightWarriorAttack,
-                    .poisonTick = &CDialogFightWithPlayer::FightWarriorDotDamageAnimation,
-                    .onFallen = &CDialogFightWithPlayer::onColWin};
+                    .swordAttackEffect = &CDialogFightWithPlayer::FightWarriorSwordAttackEffect,
+                    .attackDone = &CDialogFightWithPlayer::FightWarriorAttackDone,
+                    .stand = &CDialogFightWithPlayer::FightWarriorStn,
+                    .dead = &CDialogFightWithPlayer::FightWarriorDead,
+                    .poisonTick = &CDialogFightWithPlayer::FightWarriorDotDamageAnimation};
     bool m_fightOver = false;
     bool m_isWin = false;
 
