@@ -16,6 +16,7 @@
 #include "Network/proto/DataCommand.pb.h"
 #include "Network/proto/QuestCommand.pb.h"
 #include "Network/proto/UserCommand.pb.h"
+#include "Platform/LoadingIndicator.h"
 #include "Scene/MainScene.h"
 #include "Scene/SelectCharacterScene.h"
 #include "Scene/Tutorial.h"
@@ -218,8 +219,10 @@ TEST_F(Village, GoingBackDropsAReplyThatIsLate)
     startPlaying();
     server.hold("ReqGetCharacterInfoNickname");
     comeBack();
-    press(BACK_BUTTON.normal);
     ASSERT_TRUE(server.isHolding());
+    EXPECT_TRUE(LoadingIndicator::isShowing());
+    wait(2.1);
+    press(BACK_BUTTON.normal);
     server.release();
     waitFor<SelectCharacterScene>();
     settle();
