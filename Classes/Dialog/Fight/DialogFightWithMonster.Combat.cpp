@@ -147,7 +147,7 @@ void CDialogFightWithMonster::UserWarriorDeadDone()
 void CDialogFightWithMonster::LevelUpAnimation()
 {
     showEffect(m_userFigure, EFFECT_LEVEL_UP, {45, m_userFigure->height()},
-               {this, &CDialogFightWithMonster::reqGetMonsterDropItemList});
+               {this, &CDialogFightWithMonster::onLevelUpAnimationDone});
     sounds().UserAttackPlayEffect(EFFECT_LEVEL_UP, false);
 }
 
@@ -178,7 +178,7 @@ void CDialogFightWithMonster::MonsterAttackDone(bool heavy)
         MonsterStn();
         return;
     }
-    const int damage = combat::rollMonsterDamage(m_monster, heavy, m_user.armor, m_rolls);
+    const int damage = getMonsterAttackPoint(heavy);
     m_userHp -= damage;
     setUserHP(barRatio(m_userHp, m_userTotalHp));
 
@@ -193,6 +193,11 @@ void CDialogFightWithMonster::MonsterAttackDone(bool heavy)
         MonsterStn();
         scheduleOnce(&CDialogFightWithMonster::MonsterAttack, combat::attackDelay(m_monster, heavy));
     }
+}
+
+int CDialogFightWithMonster::getMonsterAttackPoint(bool heavy)
+{
+    return combat::rollMonsterDamage(m_monster, heavy, m_user.armor, m_rolls);
 }
 
 void CDialogFightWithMonster::MonsterStn()

@@ -91,10 +91,12 @@ private:
     void UserWarriorDead();
     void UserWarriorDeadDone();
     void LevelUpAnimation();
+    void onLevelUpAnimationDone() { reqGetMonsterDropItemList(); }
 
     void MonsterAttack();
     void MonsterAttackEffect(bool heavy);
     void MonsterAttackDone(bool heavy);
+    int getMonsterAttackPoint(bool heavy);
     void MonsterStn();
     void MonsterStnDone();
     void doStartMonsterStnAnimation(float interval) { schedule(&CDialogFightWithMonster::MonsterStn, interval); }
