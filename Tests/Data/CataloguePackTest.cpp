@@ -12,9 +12,13 @@
 #include "Model/User.h"
 #include "Tests/Support/Player.h"
 #include "Tests/Support/SessionTest.h"
+#include "Widget/FighterFigure.h"
+#include "Widget/Placing.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <span>
 
 using testing::IsEmpty;
@@ -22,6 +26,8 @@ using testing::IsEmpty;
 namespace {
 
 constexpr double TOLERANCE = 1e-5;
+/// Warriors and monsters share it, so that they stand in proportion.
+constexpr float FIGHT_SCALE = 0.6f;
 
 /// The catalogues over the real asset pack.
 class CataloguePack : public support::SessionTest
@@ -142,6 +148,90 @@ TEST_F(CataloguePack, FramesThatAreNotCachedAreLeftOut)
     EXPECT_EQ(effects.getMonsterSpriteNameByID(58), "mon_stage2_mino_dead_01.png");
     EXPECT_FALSE(effects.getMonsterSpriteByID(58));
     EXPECT_EQ(effects.getMonsterAnimateByID(58).value().duration(), 0);
+}
+
+/// Lays pictures out in a grid over the whole screen and saves each page, to be looked at.
+class ContactSheet
+{
+public:
+    ContactSheet(support::Player& player, std::string name, int columns, int rows)
+        : m_player(player), m_name(std::move(name)), m_columns(columns), m_rows(rows)
+    {
+        newPage();
+    }
+
+    ~ContactSheet()
+    {
+        if (m_count > 0)
+            savePage();
+    }
+
+    /// Scaled down to fit its cell when `scale` is 0.
+    void add(const engine::Ptr<engine::Node>& picture, float scale = 0)
+    {
+        if (m_count == m_columns * m_rows)
+            savePage();
+        const engine::Size cell{SCREEN_SIZE.width / m_columns, SCREEN_SIZE.height / m_rows};
+        if (scale == 0)
+            scale = std::min({1.0f, 0.9f * cell.width / picture->width(), 0.9f * cell.height / picture->height()});
+        picture->setScale(scale);
+        const int column = m_count % m_columns;
+        const int row = m_count / m_columns;
+        picture->setPosition({cell.width * (column + 0.5f), SCREEN_SIZE.height - cell.height * (row + 0.5f)});
+        m_page->addChild(picture);
+        ++m_count;
+    }
+
+private:
+    void newPage()
+    {
+        const auto scene = engine::make<engine::Scene>();
+        m_page = scene->addChild(engine::make<engine::ColorLayer>(engine::Color{40, 32, 28}));
+        engine::director().replaceScene(scene);
+        m_player.frame();
+        m_count = 0;
+    }
+
+    void savePage()
+    {
+        m_player.frame();
+        m_player.screenshot(m_name + "-" + std::to_string(++m_pages));
+        newPage();
+    }
+
+    support::Player& m_player;
+    std::string m_name;
+    int m_columns;
+    int m_rows;
+    engine::Node* m_page = nullptr;
+    int m_count = 0;
+    int m_pages = 0;
+};
+
+TEST_F(CataloguePack, DrawsItsThumbnailsMonstersAndArmedWarriorsOnContactSheets)
+{
+    engine::frames().addSheet("images/item_thum/item_thum.plist");
+    {
+        ContactSheet items(m_player, "catalogue-items", 13, 8);
+        for (const ItemRow& row : ITEM_TABLE)
+            items.add(makeSprite(std::string(row.image)));
+    }
+    {
+        ContactSheet monsters(m_player, "catalogue-monsters", 6, 4);
+        for (int look = 0; look < std::ssize(MONSTER_LOOK_TABLE); ++look)
+            // Not fitted to the cell: the frames keep wide margins round the creature.
+            monsters.add(effectManager().getMonsterSpriteByID(monsterActionKey(look, ACTION_STAND)), FIGHT_SCALE);
+    }
+    {
+        // Every sword in a hand, the looks taking turns.
+        ContactSheet warriors(m_player, "catalogue-warriors", 6, 4);
+        for (std::size_t index = 0; index < std::size(SWORD_TABLE); ++index) {
+            const auto look = static_cast<WARRIOR_ID>(index % std::size(WARRIOR_LOOK_TABLE));
+            warriors.add(engine::make<FighterFigure>(FighterFigure::Role::Display, look, SWORD_TABLE[index].item),
+                         FIGHT_SCALE);
+        }
+    }
+    EXPECT_THAT(engine::takeMissing(), IsEmpty());
 }
 
 } // namespace
