@@ -208,7 +208,7 @@ private:
     int m_pages = 0;
 };
 
-TEST_F(CataloguePack, DrawsItsThumbnailsMonstersAndArmedWarriorsOnContactSheets)
+TEST_F(CataloguePack, DrawsItsThumbnailsMonstersArmedWarriorsAndEffectsOnContactSheets)
 {
     engine::frames().addSheet("images/item_thum/item_thum.plist");
     {
@@ -230,6 +230,17 @@ TEST_F(CataloguePack, DrawsItsThumbnailsMonstersAndArmedWarriorsOnContactSheets)
             warriors.add(engine::make<FighterFigure>(FighterFigure::Role::Display, look, SWORD_TABLE[index].item),
                          FIGHT_SCALE);
         }
+    }
+    {
+        // Half-way through, where most of an effect shows.
+        ContactSheet effects(m_player, "catalogue-effects", 5, 4);
+        for (int number = EFFECT_NORMAL; number <= EFFECT_FAIL; ++number) {
+            engine::Ptr<engine::Sprite> effect =
+                effectManager().getEffectBaseSpritebyID(static_cast<EFFECT_TYPE>(number));
+            effect->runAction(effectManager().getEffectAnimatebyID(static_cast<EFFECT_TYPE>(number)).value());
+            effects.add(effect, FIGHT_SCALE);
+        }
+        m_player.wait(0.2);
     }
     EXPECT_THAT(engine::takeMissing(), IsEmpty());
 }
