@@ -71,9 +71,17 @@ protected:
             const std::string next = tutorial().getMsgScene(talk).message;
             tap(TALK_BOX);
             EXPECT_TRUE(sees(next)) << next;
+            expectEveryTextToFit();
         }
         tap(TALK_BOX);
         EXPECT_FALSE(tutorial().isAt(talk));
+    }
+
+    /// Each line of the script, with the nickname in it, within its box.
+    void expectEveryTextToFit() const
+    {
+        for (const engine::Label* label : findAll<engine::Label>())
+            EXPECT_FALSE(label->overflows()) << '"' << label->text() << "\" does not fit its box";
     }
 
     void acceptTheTutorial()
