@@ -7,6 +7,7 @@
 #include "Dialog/Fight/DialogFightTrophyResult.h"
 #include "Dialog/Fight/DialogMeetMonster.h"
 #include "Dialog/Forge/DialogEnchantAnimaiton.h"
+#include "Dialog/Forge/DialogMagicAnimation.h"
 #include "Dialog/Player/DialogLevelUp.h"
 #include "Dialog/Player/DialogQuest.h"
 #include "Dialog/Village/PlaceRoom.h"
@@ -45,6 +46,9 @@ protected:
     /// Called on each new sight, before the player acts on it.
     virtual void look() {}
 
+    /// Called before the player looks for the finger.
+    virtual void answerPopups() {}
+
     std::vector<engine::Sprite*> fingers() const
     {
         auto sprites = findAll<engine::Sprite>();
@@ -55,6 +59,7 @@ protected:
     void followTheFinger()
     {
         settle();
+        answerPopups();
         waitUntil([&] { return !fingers().empty(); }, "the finger");
         look();
         EXPECT_EQ(fingers().size(), 1U) << "at step " << tutorial().getTutorialScene();
@@ -298,6 +303,55 @@ TEST_F(Newcomer, WhoHasLostTheSwordFightsWithoutOne)
     setOut();
     EXPECT_EQ(warrior().getWear_sword(), 0);
     fight();
+}
+
+/// Takes the popup of a refused bag as a player would, and tries again.
+class RefusedNewcomer : public Newcomer, public testing::WithParamInterface<const char*>
+{
+protected:
+    void answerPopups() override
+    {
+        if (!sees(mainText("STR_NETWORK_ERROR2")))
+            return;
+        dismiss(*this, mainText("STR_NETWORK_ERROR2"));
+        settle();
+    }
+};
+
+TEST_P(RefusedNewcomer, StillArrives)
+{
+    reachCharacterSelection();
+    server.refuse(GetParam());
+    playToTheLastLine();
+    confirm<CDialogLevelUp>();
+    expectToArriveAtLevel(3);
+}
+
+// Each request of the tutorial, refused on its first sending. The tutorial's screens have no way out.
+INSTANTIATE_TEST_SUITE_P(, RefusedNewcomer,
+                         testing::Values("ReqGetCharacterInfoNickname", "ReqMyInventoryItemList",
+                                         "ReqCharacterEquipmentsInfo", "ReqTrySwordPlus", "ReqGetMonsterFromId",
+                                         "ReqChangeHp", "ReqExpIncrease", "ReqGetMonsterDropItemList",
+                                         "ReqDungeonExploreDone", "ReqBuyItemGameShop", "ReqUsePotion"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(Newcomer, IsShownWhereToCraftAgainAfterARefusal)
+{
+    reachCharacterSelection();
+    acceptTheTutorial();
+    arriveAtTheInn();
+    enchant();
+    followTheFinger();
+    hear(SCENE05);
+    followTheFinger(); // The product.
+    server.refuse("ReqItemMix");
+    press(CRAFT_BUTTON.normal);
+    dismiss(*this, mainText("STR_SUBTRACT_MATERIAL"));
+    followTheFinger(); // Craft, once more.
+    dismiss(*this, mainText("STR_SUBTRACT_MATERIAL"));
+    waitFor<CDialogMagicAnimation>();
+    dismiss(*this, mainText("STR_MIX_COMPLETE_ITEM"));
+    hear(SCENE06);
 }
 
 } // namespace

@@ -49,8 +49,12 @@ void CDialogMagicProduce::reqReqItemMix(const std::vector<user_items>& items)
 void CDialogMagicProduce::onHandleReqItemMixResponse(const tarnwick::ResItemMix& reply)
 {
     stopLoading();
-    if (reply.result_id() != tarnwick::SUCCESS)
-        return; // Silent, on purpose.
+    if (reply.result_id() != tarnwick::SUCCESS) {
+        // Silent, on purpose; but a newcomer is shown where to try again.
+        if (tutorial().isTutoring())
+            tutorial().addTouchGuideButton(m_craftButton);
+        return;
+    }
 
     m_craftedItem = reply.complete_item_id();
     dialogs().ShowMagicAnimationDialog({this, &CDialogMagicProduce::onMagicAnimationDone});

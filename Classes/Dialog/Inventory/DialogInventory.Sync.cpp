@@ -1,12 +1,15 @@
 #include "Dialog/Inventory/DialogInventory.h"
 
 #include "Engine/Notifications.h"
+#include "Manager/DialogManager.h"
 #include "Manager/PlatformManager.h"
+#include "Manager/Texts.h"
 #include "Model/ReplyRecords.h"
 #include "Model/User.h"
 #include "Network/CommandHandler.h"
 #include "Network/proto/CharacterCommand.pb.h"
 #include "Network/proto/ItemCommand.pb.h"
+#include "Scene/Tutorial.h"
 
 using engine::notifications;
 
@@ -40,12 +43,24 @@ void CDialogInventory::reqGetMyInventoryItemList()
 
 void CDialogInventory::onHandleGetMyInventoryItemListResponse(const tarnwick::ResMyInventoryItemList& reply)
 {
+    if (reply.result_id() != tarnwick::SUCCESS && tutorial().isTutoring()) {
+        // The tutorial's screens cannot be left, and the bag may hold nothing yet to go on with.
+        stopLoading();
+        dialogs().ShowOneButtonDialog(mainText("STR_NETWORK_ERROR2"), {this, &CDialogInventory::askAgainForTheBag});
+        return;
+    }
     if (reply.result_id() != tarnwick::SUCCESS) {
         finishSync();
         return;
     }
     readInventory(reply, warrior());
     reqCharacterEquipmentsInfo(uidsOf(warrior().getUser_sword()));
+}
+
+void CDialogInventory::askAgainForTheBag()
+{
+    startLoading(2);
+    reqGetMyInventoryItemList();
 }
 
 void CDialogInventory::reqCharacterEquipmentsInfo(const std::vector<int>& uids)

@@ -154,6 +154,7 @@ private:
     void onHandleGetCharacterInfoNicknameResponse(const tarnwick::ResGetCharacterInfoNickname& reply);
     void onHandleGetMyInventoryItemListResponse(const tarnwick::ResMyInventoryItemList& reply);
     void onHandleCharacterEquipmentsInfoResponse(const tarnwick::ResCharacterEquipmentsInfo& reply);
+    void askAgainForTheBag();
     void finishSync();
 
     engine::Node* m_bagWindow = nullptr;
