@@ -2,6 +2,7 @@
 
 #include "Engine/Geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -11,11 +12,21 @@ namespace engine {
 class Texture;
 
 /// Draws one frame. Takes design coordinates and stretches them over the renderer's whole output.
+///
+/// What is asked for is only noted, and drawn by `finish`, from the last opaque picture or fill that covers the whole
+/// output on: a room or a dialog's backdrop hides the screen behind it, and the software renderer would draw it all.
+/// The textures must live until then, as those of nodes on stage do.
 class Canvas
 {
 public:
     /// Starts with a black frame.
     Canvas(SDL_Renderer* renderer, Size designSize);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    /// Draws all that was asked for since the start or the last `finish`. Call it before presenting.
+    void finish();
 
     /// Whether anything drawn in `area` could be seen.
     bool shows(const Rect& area) const;
@@ -30,11 +41,14 @@ public:
     void popClip();
 
 private:
-    void applyClip();
+    struct Command;
+
+    void note(Command command);
 
     SDL_Renderer* m_renderer;
     Transform m_toPixels;
     std::vector<Rect> m_clips;
+    std::vector<Command> m_commands;
 };
 
 } // namespace engine

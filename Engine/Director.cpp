@@ -110,6 +110,7 @@ void Director::draw()
         m_scene->render(canvas, {}, WHITE);
     }
     m_overlay->render(canvas, {}, WHITE);
+    canvas.finish();
     m_view->present();
 }
 

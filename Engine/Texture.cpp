@@ -112,6 +112,32 @@ SDL_Texture* Texture::uploadTo(SDL_Renderer* renderer)
     return m_uploaded.get();
 }
 
+SDL_Texture* Texture::stretchedTo(SDL_Renderer* renderer, int width, int height)
+{
+    SDL_Texture* picture = uploadTo(renderer);
+    int stretchedWidth = 0;
+    int stretchedHeight = 0;
+    if (m_stretched)
+        SDL_QueryTexture(m_stretched.get(), nullptr, nullptr, &stretchedWidth, &stretchedHeight);
+    if (!picture || (stretchedWidth == width && stretchedHeight == height))
+        return m_stretched.get();
+
+    Uint32 format = 0;
+    SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr);
+    m_stretched.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    if (!m_stretched || SDL_SetRenderTarget(renderer, m_stretched.get()) != 0) {
+        m_stretched.reset();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, target);
+    return m_stretched.get();
+}
+
 Ptr<Texture> TextureCache::get(const std::string& name)
 {
     if (const int now = files().generation(); now != std::exchange(m_generation, now))

@@ -46,11 +46,16 @@ public:
     /// Known after the upload.
     bool hasAlpha() const { return m_hasAlpha; }
 
+    /// The whole uploaded picture stretched to `width` x `height` pixels, kept for the next call with that size:
+    /// the software renderer stretches a picture at several times the cost of a plain copy. Null if it cannot be made.
+    SDL_Texture* stretchedTo(SDL_Renderer* renderer, int width, int height);
+
 private:
     /// One of these two holds the pixels until the upload.
     SurfaceHandle m_pixels;
     std::function<SurfaceHandle()> m_decode;
     std::unique_ptr<SDL_Texture, SdlDeleter> m_uploaded;
+    std::unique_ptr<SDL_Texture, SdlDeleter> m_stretched;
     Size m_size;
     bool m_hasAlpha = false;
 };

@@ -29,6 +29,7 @@ void drawFloor(State& state)
     const auto copyBoth = [&] {
         canvas.copy(*opaque, screen, screen, {}, WHITE);
         canvas.copy(*blended, screen, screen, {}, WHITE);
+        canvas.finish();
         director().view()->present();
     };
     copyBoth();
