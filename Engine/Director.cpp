@@ -1,6 +1,7 @@
 #include "Engine/Director.h"
 
 #include "Engine/Canvas.h"
+#include "Engine/Texture.h"
 #include "Engine/View.h"
 
 namespace engine {
@@ -96,6 +97,12 @@ void Director::finishTransition()
     keepUntilFrameEnd(outgoing);
     outgoing->leaveStage();
     m_scene->finishEntering();
+}
+
+void Director::upload(Texture& texture)
+{
+    if (m_view)
+        texture.uploadTo(m_view->renderer());
 }
 
 void Director::draw()

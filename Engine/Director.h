@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Texture;
 class View;
 
 /// Owns the view and the scene on stage, and makes the frames. UI thread only, except `runOnUiThread`.
@@ -21,6 +22,9 @@ public:
 
     /// Once for a process: textures belong to the view that they were first drawn on.
     void setView(std::unique_ptr<View> view);
+
+    /// Moves the picture to the view now, as its first drawing would. Does nothing without a view.
+    void upload(Texture& texture);
 
     /// The area that is stretched over the whole view.
     Size designSize() const { return m_designSize; }

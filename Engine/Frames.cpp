@@ -1,10 +1,12 @@
 #include "Engine/Frames.h"
 
+#include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/Missing.h"
 #include "Engine/PropertyList.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -64,6 +66,13 @@ void FrameCache::addSheet(const std::string& name)
         logError("cannot read ", name, ": ", error.what());
         reportMissing("sheet", name);
     }
+}
+
+void FrameCache::upload(const std::string& name) const
+{
+    const auto found = std::ranges::find(m_frames, name, [](const auto& entry) { return entry.second.sheet; });
+    if (found != m_frames.end())
+        director().upload(*found->second.frame.texture);
 }
 
 void FrameCache::removeSheet(const std::string& name)

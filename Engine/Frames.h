@@ -46,6 +46,10 @@ public:
     void removeAll();
     bool hasSheet(const std::string& name) const { return m_sheets.contains(name); }
 
+    /// Hands a loaded sheet's picture to the renderer now rather than at its first drawing, which would otherwise
+    /// take the time of copying a large picture into the frame in which a screen opens.
+    void upload(const std::string& name) const;
+
     bool has(const std::string& name) const { return m_frames.contains(name); }
 
     /// A frame that is not there is reported as missing.

@@ -6,6 +6,7 @@
 #include "Data/WarriorFactory.h"
 #include "Dialog/Common/Transparent.h"
 #include "Dialog/Fight/DialogMeetMonster.h"
+#include "Dialog/Fight/FightScreen.h"
 #include "Engine/KeyValueStore.h"
 #include "Manager/AudioManager.h"
 #include "Manager/DialogManager.h"
@@ -52,6 +53,7 @@ bool AdventureScene::init()
     for (const char* sheet : {ADVENTURE_SHEET, CHARACTER_SHEET, GREMLIN_SHEET})
         frames().addSheet(sheet);
     loadMonsterSheets(dungeon);
+    prepareFightSheets();
     CMonsterFactory::getInstance();
     CWarriorFactory::getInstance();
     initAnimate();

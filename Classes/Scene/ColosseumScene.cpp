@@ -1,5 +1,6 @@
 #include "Scene/ColosseumScene.h"
 
+#include "Dialog/Fight/FightScreen.h"
 #include "Engine/Log.h"
 #include "Manager/AudioManager.h"
 #include "Manager/PlatformManager.h"
@@ -46,7 +47,7 @@ std::string digitsBefore(char unit, const std::string& countdown)
 
 bool ColosseumScene::init()
 {
-    textures().removeUnused();
+    prepareFightSheets();
     addSprite(this, "col_back.jpg", SCREEN_CENTER);
     m_waitBack = addSprite(this, "col_waitback.png", SCREEN_CENTER);
     m_searchBox = addTextField(m_waitBack, "", LONGEST_SEARCH_WORD, {566, 361}, {159, 25});

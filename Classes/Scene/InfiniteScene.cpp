@@ -3,6 +3,7 @@
 #include "Data/Places.h"
 #include "Data/Sheets.h"
 #include "Dialog/Fight/EncounterPopup.h"
+#include "Dialog/Fight/FightScreen.h"
 #include "Manager/AudioManager.h"
 #include "Manager/DialogManager.h"
 #include "Manager/PlatformManager.h"
@@ -36,6 +37,7 @@ void keepSheetsForStep(int step)
 bool InfiniteScene::init()
 {
     keepSheetsForStep(m_step);
+    prepareFightSheets();
     sounds().playBG(AudioManager::BATTLE_MUSIC);
     return true;
 }

@@ -12,13 +12,28 @@
 #include "Widget/Placing.h"
 #include "Widget/TextStyles.h"
 
+#include <array>
+
 using namespace engine;
+
+namespace {
+
+constexpr std::array FIGHT_SHEETS{WEAPON_SHEET, EFFECT_SHEET, CHARACTER_SHEET};
+
+} // namespace
 
 void loadFightSheets()
 {
     textures().removeUnused();
-    for (const char* sheet : {WEAPON_SHEET, EFFECT_SHEET, CHARACTER_SHEET})
+    for (const char* sheet : FIGHT_SHEETS)
         frames().addSheet(sheet);
+}
+
+void prepareFightSheets()
+{
+    loadFightSheets();
+    for (const char* sheet : FIGHT_SHEETS)
+        frames().upload(sheet);
 }
 
 void addNickname(Node* background, const StatusColumns& side, const std::string& nickname)

@@ -33,6 +33,9 @@ inline constexpr StatusColumns OPPONENT_COLUMNS{743, 607, 563, 654, {612, 642, 6
 
 /// Drops the textures that nothing uses, then loads the fighters' and the effects' sheets.
 void loadFightSheets();
+/// The same, on entering a place of fights, and with their pictures made ready for drawing, so that a fight opens
+/// at once.
+void prepareFightSheets();
 
 void addNickname(engine::Node* background, const StatusColumns& side, const std::string& nickname);
 void addPortrait(engine::Node* background, const StatusColumns& side, std::string_view picture, int z);
