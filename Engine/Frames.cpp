@@ -41,9 +41,9 @@ Frame Frame::whole(const Ptr<Texture>& texture, std::string name)
     return {std::move(name), texture, {{}, texture->size()}, {}, texture->size()};
 }
 
-std::optional<Frame> Frame::fromFile(const std::string& name)
+std::optional<Frame> Frame::fromFile(const std::string& name, Decoding decoding)
 {
-    const auto texture = textures().get(name);
+    const auto texture = textures().get(name, decoding);
     return texture ? std::optional(whole(texture, name)) : std::nullopt;
 }
 

@@ -24,7 +24,7 @@ struct Frame
     static Frame whole(const Ptr<Texture>& texture, std::string name = {});
 
     /// Through the texture cache.
-    static std::optional<Frame> fromFile(const std::string& name);
+    static std::optional<Frame> fromFile(const std::string& name, Decoding decoding = Decoding::Ahead);
 };
 
 struct Animation

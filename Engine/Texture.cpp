@@ -65,7 +65,7 @@ Texture::~Texture()
     --g_liveTextures;
 }
 
-Ptr<Texture> Texture::load(const std::string& name)
+Ptr<Texture> Texture::load(const std::string& name, Decoding decoding)
 {
     [[maybe_unused]] static const bool prepared = prepareDecoding();
 
@@ -79,7 +79,7 @@ Ptr<Texture> Texture::load(const std::string& name)
     }
 
     auto work = [name, bytes = std::move(*bytes)]() mutable { return decode(name, std::exchange(bytes, {})); };
-    if (g_decodesLazily)
+    if (g_decodesLazily || decoding == Decoding::WhenDrawn)
         return make<Texture>(*size, std::move(work));
 
     std::packaged_task<SurfaceHandle()> task(std::move(work));
@@ -138,14 +138,14 @@ SDL_Texture* Texture::stretchedTo(SDL_Renderer* renderer, int width, int height)
     return m_stretched.get();
 }
 
-Ptr<Texture> TextureCache::get(const std::string& name)
+Ptr<Texture> TextureCache::get(const std::string& name, Decoding decoding)
 {
     if (const int now = files().generation(); now != std::exchange(m_generation, now))
         m_textures.clear();
     if (const auto found = m_textures.find(name); found != m_textures.end())
         return found->second;
 
-    Ptr<Texture> texture = Texture::load(name);
+    Ptr<Texture> texture = Texture::load(name, decoding);
     if (texture)
         m_textures.emplace(name, texture);
     else

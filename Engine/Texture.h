@@ -21,6 +21,13 @@ struct SdlDeleter
 
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
 
+/// When a loaded picture is decoded: at once, on a thread of its own, or only if it is ever drawn.
+enum class Decoding
+{
+    Ahead,
+    WhenDrawn
+};
+
 /// A picture's pixels. They move to the renderer when they are first drawn, and need not be decoded before.
 class Texture : public Object
 {
@@ -30,9 +37,9 @@ public:
     ~Texture() override;
 
     /// Reads a picture file by its content, bypassing the cache. Null, with a line in the log, if it is not one.
-    static Ptr<Texture> load(const std::string& name);
+    static Ptr<Texture> load(const std::string& name, Decoding decoding = Decoding::Ahead);
 
-    /// A loaded picture is decoded on a thread of its own or, with this set, only if it is ever drawn.
+    /// With this set, every loaded picture is decoded only if it is ever drawn.
     static void setDecodesLazily(bool lazily);
 
     /// How many textures exist, cached or not.
@@ -65,7 +72,7 @@ class TextureCache
 {
 public:
     /// Loads the file unless it is cached. Null, and reported as missing, if it cannot be loaded.
-    Ptr<Texture> get(const std::string& name);
+    Ptr<Texture> get(const std::string& name, Decoding decoding = Decoding::Ahead);
 
     void remove(const std::string& name) { m_textures.erase(name); }
     void removeUnused();

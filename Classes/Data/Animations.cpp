@@ -25,9 +25,12 @@ engine::Action animateFrames(std::string_view prefix, int count, double delay, s
 
 engine::Action animateFiles(std::string_view prefix, int count, double delay)
 {
+    using engine::Decoding;
     engine::Animation animation{.delay = delay};
     for (int number = 1; number <= count; ++number) {
-        if (const auto frame = engine::Frame::fromFile(numberedFrame(prefix, number, ".jpg")))
+        // Decoding two dozen pictures at once would hold up the screen that opens with the first.
+        const Decoding decoding = number == 1 ? Decoding::Ahead : Decoding::WhenDrawn;
+        if (const auto frame = engine::Frame::fromFile(numberedFrame(prefix, number, ".jpg"), decoding))
             animation.frames.push_back(*frame);
     }
     return engine::actions::animate(animation);
