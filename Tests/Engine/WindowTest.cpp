@@ -91,9 +91,10 @@ protected:
     /// Runs xdotool on the window, whose top left corner is (0, 0) and whose y points down.
     static void xdotool(const std::vector<std::string>& commands)
     {
-        std::vector<std::string> arguments{"search", "--sync", "--name", TITLE};
+        // Bounded, since a search that finds no window waits for one.
+        std::vector<std::string> arguments{"20", "xdotool", "search", "--sync", "--name", TITLE};
         arguments.insert(arguments.end(), commands.begin(), commands.end());
-        EXPECT_EQ(Poco::Process::launch("xdotool", arguments).wait(), 0) << "xdotool " << commands.front();
+        EXPECT_EQ(Poco::Process::launch("timeout", arguments).wait(), 0) << "xdotool " << commands.front();
     }
 
     /// `scale` is the window's size over the design size.
