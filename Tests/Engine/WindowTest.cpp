@@ -146,6 +146,9 @@ TEST_F(Window, TakesClicksAndKeys)
     xdotool({"windowfocus", "--sync", "%1", "type", "--delay", "30", "Anvils"});
     xdotool({"windowfocus", "--sync", "%1", "key", "BackSpace"});
     EXPECT_TRUE(frameUntil([&] { return box->text() == "Anvil"; })) << "the box holds \"" << box->text() << '"';
+    setClipboardText(" 망치");
+    xdotool({"windowfocus", "--sync", "%1", "key", "ctrl+v"});
+    EXPECT_TRUE(frameUntil([&] { return box->text() == "Anvil 망치"; })) << "nothing pasted: " << box->text();
 
     click({400, 150});
     EXPECT_TRUE(frameUntil([&] { return !pressed.empty(); })) << "the button takes no click";
@@ -158,7 +161,7 @@ TEST_F(Window, TakesClicksAndKeys)
     EXPECT_TRUE(frameUntil([&] { return pressed.size() == 2; })) << "the stretched button takes no click";
     click({400, 300}, 1.25);
     EXPECT_TRUE(frameUntil([] { return director().input().focusArea().has_value(); }));
-    EXPECT_THAT(pressed, ElementsAre("Anvil", "Anvil"));
+    EXPECT_THAT(pressed, ElementsAre("Anvil 망치", "Anvil 망치"));
 }
 
 } // namespace
