@@ -9,3 +9,9 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\n";
 }
+
+// GLib's locks are futexes that the thread sanitizer does not see, so the Secret Service's worker threads look racy.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libglib-2.0.so\n";
+}
