@@ -1,9 +1,12 @@
+#include "Engine/Director.h"
 #include "Platform/Desktop/DesktopPlatform.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 namespace {
@@ -78,6 +81,61 @@ TEST(DesktopPlatform, TakesTheLanguageFromTheLocale)
     for (auto [locale, language] : {std::pair{"ko_KR.UTF-8", "ko"}, {"de_DE", "en"}, {"C", "en"}}) {
         setenv("LC_ALL", locale, 1);
         EXPECT_EQ(desktop.getLanguageCode(), language);
+    }
+}
+
+/// Writes down what the platform answers, as "what: detail".
+class Listener : public PlatformListener
+{
+public:
+    void onPushTokenReceived(const std::string& token) override { heard.push_back("token: " + token); }
+    void onSignInSucceeded(const std::string& email, const std::string& token) override
+    {
+        heard.push_back("signed in: " + email + ' ' + token);
+    }
+    void onSignInFailed() override { heard.emplace_back("not signed in"); }
+
+    std::vector<std::string> heard;
+};
+
+TEST(DesktopPlatform, AnswersOnALaterFrameAndSignsInOnlyTheAccountOfItsSettings)
+{
+    Listener listener;
+    Platform::setListener(&listener);
+    DesktopPlatform withAccount({.dataFolder = ".", .gameServicesAccount = "smith@velmorant.test"});
+    DesktopPlatform withoutAccount({.dataFolder = "."});
+
+    withAccount.requestRegistered();
+    withoutAccount.signIn();
+    withAccount.signIn();
+    EXPECT_THAT(listener.heard, IsEmpty());
+    engine::director().step(1.0 / 60);
+    EXPECT_THAT(listener.heard,
+                ElementsAre("token: desktop", "not signed in", "signed in: smith@velmorant.test desktop"));
+    EXPECT_FALSE(withoutAccount.isSignedIn());
+    EXPECT_TRUE(withAccount.isSignedIn());
+    Platform::setListener(nullptr);
+}
+
+TEST(DesktopPlatform, WithoutASecretServiceCredentialsLastForTheRunAndNeverReachTheDisk)
+{
+    // A bus that is not there, so that no keyring of the machine's user is touched.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+    const support::TempFolder folder;
+    const std::string secret = "hammer-and-tongs-7";
+    {
+        DesktopPlatform desktop({.dataFolder = folder.path()});
+        desktop.storeCredential("password", secret);
+        EXPECT_EQ(desktop.readCredential("password"), secret);
+        desktop.clearCredential("password");
+        EXPECT_EQ(desktop.readCredential("password"), "");
+        desktop.storeCredential("password", secret);
+    }
+    EXPECT_EQ(DesktopPlatform({.dataFolder = folder.path()}).readCredential("password"), "");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) {
+            EXPECT_THAT(support::readFile(entry.path()), testing::Not(HasSubstr(secret))) << entry.path();
+        }
     }
 }
 
