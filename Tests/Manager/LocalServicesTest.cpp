@@ -1,3 +1,5 @@
+#include "Engine/Audio.h"
+#include "Engine/Missing.h"
 #include "Manager/AudioManager.h"
 #include "Manager/QuestManager.h"
 #include "Manager/Texts.h"
@@ -7,6 +9,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -24,6 +27,24 @@ TEST_F(LocalServices, EachBlowHasItsSoundUnlessEffectsAreOff)
     sounds().playButtonEffect();
     EXPECT_THAT(playedSounds(), ElementsAre("sounds/attack03.mp3", "sounds/c_attack03.mp3", "sounds/m_attack03.mp3",
                                             "sounds/poison.mp3"));
+}
+
+TEST_F(LocalServices, EverySoundOfThePackPlaysOnARealMixer)
+{
+    // SDL's dummy driver mixes for real and sends the result nowhere.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio().openDevice());
+    sounds().playBG();
+    EXPECT_TRUE(audio().isMusicPlaying());
+    for (const auto& entry : std::filesystem::directory_iterator(support::packFolder() / "sounds")) {
+        const std::string file = "sounds/" + entry.path().filename().string();
+        audio().preloadMusic(file);
+        audio().playEffect(file);
+    }
+    sounds().playBG(AudioManager::BATTLE_MUSIC);
+    EXPECT_EQ(audio().currentMusic(), "sounds/battle.mp3");
+    audio().closeDevice();
+    EXPECT_THAT(takeMissing(), IsEmpty());
 }
 
 TEST_F(LocalServices, TheLastQuestWithAMissionOnTheTargetIsReported)
