@@ -141,13 +141,14 @@ void View::pollEvents(Input& input, Size designSize, const std::function<void(Wi
 {
     if (!m_window)
         return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(m_window, &width, &height);
-    const Transform toWindow{{width / designSize.width, 0}, {0, -height / designSize.height}, {0, height}};
-    const Transform toDesign = toWindow.inverse();
-
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        // Each time, since a resize may come in the same batch as the clicks that follow it.
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        const Transform toWindow{{width / designSize.width, 0}, {0, -height / designSize.height}, {0, height}};
+        const Transform toDesign = toWindow.inverse();
+
         switch (event.type) {
         case SDL_QUIT: onWindowEvent(WindowEvent::Closed); break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window, input, onWindowEvent); break;
