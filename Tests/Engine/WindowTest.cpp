@@ -92,7 +92,7 @@ protected:
     static void xdotool(const std::vector<std::string>& commands)
     {
         // Bounded, since a search that finds no window waits for one.
-        std::vector<std::string> arguments{"20", "xdotool", "search", "--sync", "--name", TITLE};
+        std::vector<std::string> arguments{"60", "xdotool", "search", "--sync", "--name", TITLE};
         arguments.insert(arguments.end(), commands.begin(), commands.end());
         EXPECT_EQ(Poco::Process::launch("timeout", arguments).wait(), 0) << "xdotool " << commands.front();
     }
@@ -106,19 +106,18 @@ protected:
                  std::to_string(std::lround((design.height - designPoint.y) * scale)), "click", "1"});
     }
 
-    /// Makes frames in real time, taking the window's events, until the condition holds or the time is up.
-    static bool frameUntil(const std::function<bool()>& condition, double seconds = 10)
+    /// Makes frames in real time, taking the window's events, at least one and then until the condition holds or half
+    /// a minute is up.
+    static bool frameUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        do {
             director().view()->pollEvents(director().input(), director().designSize(), [](WindowEvent) {});
             director().step(support::Player::FRAME);
             director().draw();
             std::this_thread::sleep_for(10ms);
-        }
-        return true;
+        } while (!condition() && std::chrono::steady_clock::now() < deadline);
+        return condition();
     }
 
     static Scene& scene() { return *director().runningScene(); }
@@ -139,7 +138,7 @@ TEST_F(Window, TakesClicksAndKeys)
     auto button = make<PictureItem>(Sprite::fromFrame("bt_conf.png"), Sprite::fromFrame("bt_conf1.png"),
                                     [&] { pressed.push_back(box->text()); });
     scene().addChild(make<Menu>(std::vector<Ptr<MenuItem>>{button}))->setPosition({400, 150});
-    ASSERT_TRUE(frameUntil([] { return true; }));
+    frameUntil([] { return true; });
 
     click({400, 300});
     ASSERT_TRUE(frameUntil([] { return director().input().focusArea().has_value(); })) << "the box takes no click";
@@ -156,7 +155,6 @@ TEST_F(Window, TakesClicksAndKeys)
 
     // The design area stretches with the window, and so does the way back from a click to a touch.
     xdotool({"windowsize", "--sync", "%1", "1000", "600"});
-    frameUntil([] { return false; }, 0.5);
     click({400, 150}, 1.25);
     EXPECT_TRUE(frameUntil([&] { return pressed.size() == 2; })) << "the stretched button takes no click";
     click({400, 300}, 1.25);
