@@ -53,10 +53,9 @@ TEST_P(NewPlayer, GoesFromAnEmptyFolderIntoTheGame)
     EXPECT_FALSE(isOpen<CDialogLogin>());
     EXPECT_EQ(sees("Download Resource Files"), !korean);
     Platform::announcePushToken("token");
-    if (!korean) {
+    if (!korean)
         waitUntil([&] { return sees("Completed."); }, "the unpacking");
-        screenshot<LoginScene>();
-    }
+    screenshot<LoginScene>();
     screenshot<CDialogLogin>();
     EXPECT_FALSE(sees("Completed."));
     EXPECT_EQ(ResourceManager::getInstance()->isResourceDownloaded("EN"), !korean);

@@ -220,6 +220,8 @@ TEST_P(FieldScreens, ThreeInfiniteStepsBringHomeTheThirdReward)
     const int gold = server.character(HERO).gold;
     const int owned = server.countInBag(HERO, COMMON_LOOT);
     startIn(FIELD_INFINITE_DUNGEON);
+    waitFor<CDialogInfiniteMonster>();
+    screenshot<InfiniteScene>();
 
     winStep();
     winStep();

@@ -7,6 +7,7 @@
 #include "Dialog/Village/DialogDailyPlayRewards.h"
 #include "Dialog/Village/DialogKakao.h"
 #include "Manager/DBManager.h"
+#include "Manager/DialogManager.h"
 #include "Manager/PlatformManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/Texts.h"
@@ -251,7 +252,6 @@ TEST_F(Village, AnInvitationCarriesTheEncodedAddress)
 {
     startPlaying();
     openInvitation();
-    screenshot<CDialogKakao>();
     press("vil_sta_bt_kakao.png");
     const auto offered = server.lastReply<tarnwick::ResKaKaoInvite>();
     const std::string query = "?email=hero%40example.com&store=GOOGLE";
@@ -277,6 +277,30 @@ TEST_F(Village, AnInvitationCarriesTheEncodedAddress)
     openInvitation();
     EXPECT_FALSE(isOpen<CDialog>());
     EXPECT_EQ(phone.invitations.size(), 2u);
+}
+
+TEST_P(VillageScreens, TheInvitationShowsItsRewardsAndCloses)
+{
+    startPlaying();
+    if (user().isKorean()) {
+        openInvitation();
+    } else {
+        // Only Korean players have the button, so the English dialog is opened with the server's English reply.
+        commands().sendCommand_ReqKaKaoInvite(user().getUser_email());
+        settle();
+        const auto offered = server.lastReply<tarnwick::ResKaKaoInvite>();
+        std::vector<reward_kakao> tiers;
+        for (const auto& tier : offered.rewarditems()) {
+            tiers.push_back({CommandHandler::fromBase64(tier.title()), tier.require_count(),
+                             CommandHandler::fromBase64(tier.reward_ment()), tier.reward_item_id(),
+                             tier.reward_count()});
+        }
+        dialogs().ShowKakaoDialog(tiers, offered.invite_count(), CommandHandler::fromBase64(offered.kakao_link()),
+                                  CommandHandler::fromBase64(offered.msg()), {});
+    }
+    screenshot<CDialogKakao>();
+    press(EXIT_BUTTON.normal);
+    EXPECT_FALSE(isOpen<CDialog>());
 }
 
 TEST_P(VillageScreens, ArrivingEndsTheTutorialOrElseShowsTheDailyReward)
