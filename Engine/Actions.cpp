@@ -89,7 +89,7 @@ Action changeBy(double duration, Property<Value> property, Value amount)
 }
 
 /// Runs `actionAt(0)`, `actionAt(1)`, ... until it answers null, handing on the time that each leaves over.
-Action::Step chain(const Task& task, std::function<const Action*(std::size_t)> actionAt, bool endless = false)
+Action::Step chain(const Task& task, const std::function<const Action*(std::size_t)>& actionAt, bool endless = false)
 {
     return [=, &task, index = std::size_t{0}, step = Action::Step()](double seconds) mutable -> Leftover {
         while (const Action* action = actionAt(index)) {

@@ -74,11 +74,11 @@ public:
 
     // Dialog/Village
     CDialog* ShowEnterPlaceInfoDialog(velmPlace place, CSceneBase* scene);
-    CDialog* ShowMagicEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
-    CDialog* ShowBlackSmithEntranceDialog(CSceneBase* scene, MissionsCallback onExit = {});
-    CDialog* ShowGateEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
-    CDialog* ShowStoreEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
-    CDialog* ShowInnEntranceDialog(CSceneBase* scene, ExitCallback onExit = {});
+    CDialog* ShowMagicEntranceDialog(CSceneBase* scene, const ExitCallback& onExit = {});
+    CDialog* ShowBlackSmithEntranceDialog(CSceneBase* scene, const MissionsCallback& onExit = {});
+    CDialog* ShowGateEntranceDialog(CSceneBase* scene, const ExitCallback& onExit = {});
+    CDialog* ShowStoreEntranceDialog(CSceneBase* scene, const ExitCallback& onExit = {});
+    CDialog* ShowInnEntranceDialog(CSceneBase* scene, const ExitCallback& onExit = {});
     CDialog* ShowKakaoDialog(const std::vector<reward_kakao>& tiers, int inviteCount, const std::string& link,
                              const std::string& message, ExitCallback onExit);
     CDialog* ShowDailyPlayRewardsDialog();

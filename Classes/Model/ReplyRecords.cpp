@@ -119,7 +119,7 @@ constexpr auto toMission = [](const auto& entry) {
 
 /// Everything but the uid and the missions, in which the four quest messages differ.
 template <class Entry>
-quest_info toQuest(const Entry& entry, std::vector<quest_mission_info> missions)
+quest_info toQuest(const Entry& entry, std::vector<quest_mission_info>&& missions)
 {
     const auto toReward = [](const auto& item) {
         return quest_reward_item_info{item.item_id(), decoded(item.item_name()), item.count()};

@@ -106,7 +106,7 @@ void BattleFieldScene::setMenuButtonInfo()
 
 Ptr<MenuItem> BattleFieldScene::makeFieldButton(const ButtonInfo& info)
 {
-    const Ptr<MenuItem> button = makeButton(info.pictures, {this, &BattleFieldScene::menuCallbackSelectField});
+    Ptr<MenuItem> button = makeButton(info.pictures, {this, &BattleFieldScene::menuCallbackSelectField});
     button->setTag(info.index);
     m_fieldButtons[info.index] = button.get();
     return button;

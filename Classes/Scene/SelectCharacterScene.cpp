@@ -23,7 +23,7 @@ constexpr float SLOT_SCALE = 0.5f;
 /// Measures as the scaled picture does, so that the slots line up.
 Ptr<Sprite> makeSlotPicture(bool framed)
 {
-    const Ptr<Sprite> picture = makeSprite("btst_lv1.jpg");
+    Ptr<Sprite> picture = makeSprite("btst_lv1.jpg");
     if (framed)
         addSprite(picture.get(), "login_charin_slot05.png", picture->center())->setScale(1 / SLOT_SCALE);
     picture->setScale(SLOT_SCALE);

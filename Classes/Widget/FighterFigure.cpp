@@ -55,17 +55,17 @@ void FighterFigure::swing(FighterAction attack, bool critical, engine::Callback<
     setZ(z() + 1);
     setZ(z() - 1);
     // The shadow follows the critical flag rather than the attack on purpose.
-    runAction(begin(attack, critical ? ACTION_ATTACK2 : ACTION_ATTACK1, onLanded), MOVE);
+    runAction(begin(attack, critical ? ACTION_ATTACK2 : ACTION_ATTACK1, std::move(onLanded)), MOVE);
 }
 
 void FighterFigure::fall(engine::Callback<> onFallen)
 {
-    runAction(begin(ACTION_DEAD, ACTION_DEAD, onFallen), MOVE);
+    runAction(begin(ACTION_DEAD, ACTION_DEAD, std::move(onFallen)), MOVE);
 }
 
 void FighterFigure::stand(engine::Callback<> onEachCycle)
 {
-    runAction(engine::actions::repeatForever(begin(ACTION_STAND, ACTION_STAND, onEachCycle)), MOVE);
+    runAction(engine::actions::repeatForever(begin(ACTION_STAND, ACTION_STAND, std::move(onEachCycle))), MOVE);
 }
 
 void FighterFigure::showStill()
@@ -80,8 +80,8 @@ engine::Action FighterFigure::begin(FighterAction action, FighterAction shadowAc
         m_sword->runAction(warriorFactory().getWarriorSwordAnimatebyID(m_swordNumber, action));
     m_shadow->runAction(
         animateFrames(actionPrefix(SHADOW_STEM, shadowAction), SHADOW_FRAMES[shadowAction], ACTION_FRAME_DELAY));
-    return engine::actions::sequence(
-        {warriorFactory().getWarriorActionAnimatebyID(m_look, action), engine::actions::call([onDone] { onDone(); })});
+    return engine::actions::sequence({warriorFactory().getWarriorActionAnimatebyID(m_look, action),
+                                      engine::actions::call([onDone = std::move(onDone)] { onDone(); })});
 }
 
 void FighterFigure::pose(FighterAction action, FighterAction shadowAction)

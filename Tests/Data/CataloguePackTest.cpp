@@ -7,6 +7,7 @@
 #include "Data/WarriorFactory.h"
 #include "Engine/Files.h"
 #include "Engine/Label.h"
+#include "Engine/Log.h"
 #include "Engine/Missing.h"
 #include "Manager/DBManager.h"
 #include "Model/User.h"
@@ -62,7 +63,7 @@ TEST_F(CataloguePack, HoldsEveryPicture)
     }
     for (const std::string name :
          {"stage01", "stage02", "stage03_01", "stage03_02", "stage04", "stage05_01", "stage05_02", "goli"})
-        engine::frames().addSheet("images/mon_" + name + "/mon_" + name + ".plist");
+        engine::frames().addSheet(engine::concat("images/mon_", name, "/mon_", name, ".plist"));
     EXPECT_THAT(engine::takeMissing(), IsEmpty());
 }
 

@@ -65,7 +65,7 @@ TEST_F(Login, EachRefusalHasItsMessageAndForgetsTheLogin)
         {ResLogin::UNKNOWUN_ERROR, "STR_MISS_EMAIL_OR_PASS"},
     };
     for (const auto& [verdict, message] : verdicts) {
-        server.alterReply<ResLogin>([&](auto& reply) { reply.set_result_login(verdict); });
+        server.alterReply<ResLogin>([verdict = verdict](auto& reply) { reply.set_result_login(verdict); });
         logIn();
         readMessage(message);
         EXPECT_FALSE(savedLogin::credentials());

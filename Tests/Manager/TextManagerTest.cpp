@@ -1,4 +1,5 @@
 #include "Manager/TextManager.h"
+#include "Engine/Log.h"
 #include "Model/Chance.h"
 #include "Tests/Support/SessionTest.h"
 
@@ -11,8 +12,8 @@ TEST_F(TextManager, AKeeperNeverRepeatsHisLastLine)
     std::string rows;
     for (const std::string keeper : {"MAGIC", "BLACK", "GATE", "STORE", "INN"}) {
         for (const char line : {'1', '2', '3', '4', '5', '6'})
-            rows += "insert into LOCALIZATION_NPC values ('STR_" + keeper + "_MSG" + line + "', '" + keeper + line +
-                    "', '');";
+            rows += engine::concat("insert into LOCALIZATION_NPC values ('STR_", keeper, "_MSG", line, "', '", keeper,
+                                   line, "', '');");
     }
     installTexts(rows);
 

@@ -1,4 +1,5 @@
 #include "Manager/TwUtils.h"
+#include "Engine/Log.h"
 #include "Tests/Support/TestPlatform.h"
 
 #include <Poco/Net/ServerSocket.h>
@@ -63,7 +64,7 @@ TEST(TwUtils, TheServerCheckReadsTheHeaderOfAReplyWhoseBodyIsBase64)
         std::string title = "-";
         std::string contents = "-";
         const bool known = CTwUtils::sharedTwUtils()->requestHttpRequestForServerCheck(status, title, contents);
-        EXPECT_EQ((known ? "yes " : "no ") + status + " " + title + " " + contents, expected);
+        EXPECT_EQ(engine::concat(known ? "yes " : "no ", status, " ", title, " ", contents), expected);
     }
 }
 

@@ -80,7 +80,8 @@ std::string RoamingJourney::keyOf(const Node& control) const
 {
     // The last picture tells a filled cell from the empty ones, which all count as one control.
     const auto shown = pictures(&control);
-    return concat(front() ? typeid(*front()).name() : "", ' ', shown.empty() ? "" : shown.back());
+    const Node* top = front();
+    return concat(top ? typeid(*top).name() : "", ' ', shown.empty() ? "" : shown.back());
 }
 
 void RoamingJourney::touchAControl()

@@ -36,7 +36,7 @@ std::vector<std::string> readChunks(const std::string& path)
 /// One label for each chunk, the first on top.
 Ptr<Node> makePage(const std::vector<std::string>& chunks)
 {
-    const Ptr<Node> page = make<ColorLayer>(CLEAR, Size{TEXT_WIDTH, 0});
+    Ptr<Node> page = make<ColorLayer>(CLEAR, Size{TEXT_WIDTH, 0});
     for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk) {
         Label* label = addLabel(page.get(), *chunk, gameText(16, {TEXT_WIDTH, 0}, Align::Left), {0, page->height()});
         label->setAnchor(ANCHOR_BOTTOM_LEFT);

@@ -22,7 +22,7 @@ enum CheckState
 
 Ptr<MenuItem> makeCheckState(const std::string& picture, CheckState state)
 {
-    const Ptr<MenuItem> item = makeButton({picture, picture});
+    Ptr<MenuItem> item = makeButton({picture, picture});
     item->setTag(state);
     return item;
 }

@@ -36,7 +36,8 @@ QuestTable::QuestTable(List list, int rowsInView, Callback<const quest_info&> on
 {
     setFillsFromTop(true);
     setIgnoresAnchor(false);
-    setCellTouchedHandler([this, onTouched](const TableCell* cell) { onTouched(quests().at(cell->index())); });
+    setCellTouchedHandler(
+        [this, onTouched = std::move(onTouched)](const TableCell* cell) { onTouched(quests().at(cell->index())); });
 }
 
 std::vector<quest_info>& QuestTable::quests() const

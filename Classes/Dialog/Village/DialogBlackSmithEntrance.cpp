@@ -4,7 +4,7 @@
 #include "Model/User.h"
 #include "Scene/Tutorial.h"
 
-CDialog* CDialogManager::ShowBlackSmithEntranceDialog(CSceneBase* scene, MissionsCallback onExit)
+CDialog* CDialogManager::ShowBlackSmithEntranceDialog(CSceneBase* scene, const MissionsCallback& onExit)
 {
     return showOver(scene, engine::create<CDialogBlackSmithEntrance>(), onExit);
 }

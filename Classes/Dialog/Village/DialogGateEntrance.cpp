@@ -6,7 +6,7 @@
 #include "Model/User.h"
 #include "Scene/MainScene.h"
 
-CDialog* CDialogManager::ShowGateEntranceDialog(CSceneBase* scene, ExitCallback onExit)
+CDialog* CDialogManager::ShowGateEntranceDialog(CSceneBase* scene, const ExitCallback& onExit)
 {
     return showOver(scene, engine::create<CDialogGateEntrance>(), onExit);
 }

@@ -2,7 +2,7 @@
 
 #include "Manager/DialogManager.h"
 
-CDialog* CDialogManager::ShowInnEntranceDialog(CSceneBase* scene, ExitCallback onExit)
+CDialog* CDialogManager::ShowInnEntranceDialog(CSceneBase* scene, const ExitCallback& onExit)
 {
     return showOver(scene, engine::create<CDialogInnEntrance>(), onExit);
 }

@@ -2,7 +2,7 @@
 
 #include "Manager/DialogManager.h"
 
-CDialog* CDialogManager::ShowMagicEntranceDialog(CSceneBase* scene, ExitCallback onExit)
+CDialog* CDialogManager::ShowMagicEntranceDialog(CSceneBase* scene, const ExitCallback& onExit)
 {
     return showOver(scene, engine::create<CDialogMagicEntrance>(), onExit);
 }

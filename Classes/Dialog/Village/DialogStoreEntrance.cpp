@@ -2,7 +2,7 @@
 
 #include "Manager/DialogManager.h"
 
-CDialog* CDialogManager::ShowStoreEntranceDialog(CSceneBase* scene, ExitCallback onExit)
+CDialog* CDialogManager::ShowStoreEntranceDialog(CSceneBase* scene, const ExitCallback& onExit)
 {
     return showOver(scene, engine::create<CDialogStoreEntrance>(), onExit);
 }

@@ -18,7 +18,7 @@ struct Image
 
     uint32_t& at(int x, int y) { return pixels[y * width + x]; }
     uint32_t at(int x, int y) const { return pixels[y * width + x]; }
-    auto operator<=>(const Image&) const = default;
+    auto operator<=>(const Image&) const = default; // NOLINT(modernize-use-nullptr): the checker misreads it
 };
 
 /// What is left of a picture without its clear margins, and where it lay. A clear picture leaves one pixel.

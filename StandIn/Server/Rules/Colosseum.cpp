@@ -90,6 +90,7 @@ Season seasonAt(Time now)
 std::vector<Character> makeRivals()
 {
     std::vector<Character> rivals;
+    rivals.reserve(std::size(RIVAL_NAMES));
     for (int index = 0; index < std::ssize(RIVAL_NAMES); ++index)
         rivals.push_back(makeRival(index));
     return rivals;

@@ -1,3 +1,4 @@
+#include "Engine/Log.h"
 // Names no message family on purpose: each must be in the program without being referred to.
 #include "Network/proto/BaseCommand.pb.h"
 
@@ -106,7 +107,7 @@ const Example EXAMPLES[] = {
 TEST(Schema, MessagesHaveTheBytesThatTheServerExpects)
 {
     for (const auto& [type, text, hex] : EXAMPLES) {
-        SCOPED_TRACE(type + ": " + text);
+        SCOPED_TRACE(engine::concat(type, ": ", text));
         const auto written = newMessage(type);
         ASSERT_TRUE(pb::TextFormat::ParseFromString(text, written.get()));
         EXPECT_EQ(written->SerializeAsString(), fromHex(hex));
