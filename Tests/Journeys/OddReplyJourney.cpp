@@ -1,5 +1,7 @@
 #include "Engine/Missing.h"
+#include "Manager/PlatformManager.h"
 #include "Network/proto/BaseCommand.pb.h"
+#include "Scene/SelectCharacterScene.h"
 #include "Tests/Support/ErrandJourney.h"
 
 namespace {
@@ -58,18 +60,23 @@ struct Oddity
     void (*spoil)(Message&);
 };
 
+std::function<void(tarnwick::Command&)> spoilingThePayload(void (*spoil)(Message&))
+{
+    return [spoil](tarnwick::Command& envelope) {
+        for (const FieldDescriptor* field : fieldsSetIn(envelope)) {
+            if (field->is_extension())
+                spoil(*envelope.GetReflection()->MutableMessage(&envelope, field));
+        }
+    };
+}
+
 class OddReplies : public E, public testing::WithParamInterface<std::tuple<Family, Oddity>>
 {};
 
 TEST_P(OddReplies, CrashNoScreen)
 {
     const auto& [family, oddity] = GetParam();
-    const auto spoilPayload = [spoil = oddity.spoil](tarnwick::Command& envelope) {
-        for (const FieldDescriptor* field : fieldsSetIn(envelope)) {
-            if (field->is_extension())
-                spoil(*envelope.GetReflection()->MutableMessage(&envelope, field));
-        }
-    };
+    const auto spoilPayload = spoilingThePayload(oddity.spoil);
     addRichHero();
     server.editCharacter(HERO, [](auto& hero) { hero.quests.push_back({2, standin::QuestStage::Cleared}); });
     for (const char* request : family.requests)
@@ -114,5 +121,27 @@ INSTANTIATE_TEST_SUITE_P(, OddReplies, testing::Combine(testing::ValuesIn(FAMILI
                          [](const auto& info) {
                              return std::string(std::get<Family>(info.param).name) + std::get<Oddity>(info.param).name;
                          });
+
+class OddCharacterLists : public E, public testing::WithParamInterface<Oddity>
+{};
+
+// Apart from the families, since without a character in the list nobody gets back into the village.
+TEST_P(OddCharacterLists, LeaveTheSelectionWhole)
+{
+    addRichHero();
+    startPlaying();
+    server.alterEnvelope("ReqGetCharacterList", spoilingThePayload(GetParam().spoil));
+    press("vil_sta_bt_back00.png");
+    waitFor<SelectCharacterScene>();
+    settle();
+    EXPECT_FALSE(platformManager().isLoading());
+    for (int touch = 0; touch < TOUCHES_ON_A_SCREEN; ++touch)
+        touchAtRandom();
+    engine::director().draw();
+    EXPECT_THAT(engine::takeMissing(), testing::Each("frame "));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OddCharacterLists, testing::ValuesIn(ODDITIES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
