@@ -75,6 +75,10 @@ protected:
         ASSERT_FALSE(m_server->display.empty()) << "Xvfb did not start";
         Poco::Environment::set("DISPLAY", m_server->display);
         Poco::Environment::set("SDL_VIDEODRIVER", "x11");
+        // What is under test is the way from the X server to the touches. Mesa's software OpenGL, which SDL would
+        // otherwise draw with and present through, runs threads whose locks the thread sanitizer cannot see.
+        Poco::Environment::set("SDL_RENDER_DRIVER", "software");
+        Poco::Environment::set("SDL_FRAMEBUFFER_ACCELERATION", "0");
         director().setView(View::openWindow(TITLE, director().designSize(), {}));
         ASSERT_NE(director().view(), nullptr);
         m_player.emplace();
