@@ -66,6 +66,9 @@ Values readArguments(const std::vector<std::string>& arguments)
 
 Values readSettingsFile(const fs::path& path)
 {
+    // The reader would wait for the end of a folder's text for ever.
+    if (fs::is_directory(path))
+        throw std::runtime_error(path.string() + " is a folder, not a settings file");
     const Poco::AutoPtr file(new Poco::Util::PropertyFileConfiguration(path.string()));
     std::vector<std::string> keys;
     file->keys(keys);

@@ -50,6 +50,14 @@ unsigned parseNumber(const std::string& option, const std::string& value, unsign
     return number;
 }
 
+std::string readKey(const fs::path& settingsFile)
+{
+    // The reader would wait for the end of a folder's text for ever.
+    if (fs::is_directory(settingsFile))
+        throw std::runtime_error(settingsFile.string() + " is a folder, not a settings file");
+    return Poco::makeAuto<Poco::Util::PropertyFileConfiguration>(settingsFile.string())->getRawString("cipher_key", "");
+}
+
 void applyOption(Settings& settings, const std::string& option, const std::string& value)
 {
     if (option == "--data-dir")
@@ -63,7 +71,7 @@ void applyOption(Settings& settings, const std::string& option, const std::strin
     else if (option == "--seed")
         settings.seed = parseNumber(option, value, UINT32_MAX);
     else if (option == "--config")
-        settings.key = Poco::makeAuto<Poco::Util::PropertyFileConfiguration>(value)->getRawString("cipher_key", "");
+        settings.key = readKey(value);
     else
         throw std::runtime_error("unknown option " + option + "; see --help");
 }

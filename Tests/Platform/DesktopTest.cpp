@@ -9,6 +9,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
+namespace fs = std::filesystem;
+
 namespace {
 
 class DesktopOptions : public testing::Test
@@ -43,6 +45,8 @@ TEST_F(DesktopOptions, ArgumentsOverrideTheFileAndTheEnvironmentOverridesItsKey)
 TEST_F(DesktopOptions, EachMistakeIsNamed)
 {
     const std::string key = "cipher_key = 0123456789abcdef\n";
+    const fs::path folderAsFile = folder.path() / "odd/settings.properties";
+    fs::create_directories(folderAsFile);
     const struct
     {
         std::string file;
@@ -58,6 +62,8 @@ TEST_F(DesktopOptions, EachMistakeIsNamed)
         {key, {"--cipher-key", "0123456789abcdef"}, "cipher-key"},
         {key, {"stray"}, "unexpected"},
         {key, {"--config", "/nonexistent"}, "/nonexistent"},
+        {key, {"--config", folder.path()}, folder.path().string() + " is a folder"},
+        {key, {"--data-dir", folderAsFile.parent_path()}, folderAsFile.string() + " is a folder"},
         {key, {"--assets", folder.path()}, "no asset pack"},
     };
     for (const auto& mistake : cases) {

@@ -37,11 +37,12 @@ TEST(StandInProgram, ListensUntilItIsStoppedOrSaysWhyItCannot)
     const std::string good = folder.write("good.properties", "cipher_key = 0123456789abcdef\n");
     const std::string bad = folder.write("bad.properties", "cipher_key = short\n");
 
-    const std::tuple<Poco::Process::Args, const char*, int> cases[] = {
+    const std::tuple<Poco::Process::Args, std::string, int> cases[] = {
         {{"--data-dir", data, "--config", good, "--assets", folder.path(), "--port", "0", "--web-port", "0"},
          "listening: game port [1-9][0-9]*, web port [1-9][0-9]*",
          0},
         {{"--data-dir", data, "--config", bad}, "key must be 16 bytes", 1},
+        {{"--data-dir", data, "--config", folder.path()}, folder.path().string() + " is a folder", 1},
         {{"--data-dir", data, "--config", good, "--assets", data + "/none"}, "no asset pack", 1},
         {{"--config", good}, "--data-dir is missing", 1},
         {{"--port", "70000"}, "--port needs a number", 1},
