@@ -9,9 +9,21 @@
 
 #include <Poco/Net/NetException.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FAILING_REPLIES_HELD_BACK = 4;
+
+/// Whether the envelope holds a message beside its own fields, be it one that this client knows or not.
+bool carriesAMessage(const tarnwick::Command& envelope)
+{
+    const auto* reflection = envelope.GetReflection();
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(envelope, &fields);
+    return std::ranges::any_of(fields, &google::protobuf::FieldDescriptor::is_extension) ||
+           !reflection->GetUnknownFields(envelope).empty();
+}
 
 } // namespace
 
@@ -50,6 +62,9 @@ int NetworkManager::OnRawData(const std::string& ciphertext, const NetMsg& reque
     auto reply = CommandHandler::parse(ciphertext);
     if (!reply)
         throw Poco::Net::ConnectionAbortedException("unreadable reply");
+    // Nothing would tell the screen that waits for it.
+    if (!carriesAMessage(*reply))
+        throw Poco::Net::ConnectionAbortedException("reply without a message");
     resetNetErrorCount();
 
     const int result = getMsgResultIDFromCommand(*reply);

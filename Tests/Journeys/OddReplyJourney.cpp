@@ -1,6 +1,13 @@
+#include "Dialog/Common/DialogNetErrorWarning.h"
+#include "Dialog/Fight/EncounterPopup.h"
+#include "Dialog/Player/DialogMyInfo.h"
+#include "Dialog/Player/DialogQuest.h"
+#include "Dialog/Player/QuestTable.h"
 #include "Engine/Missing.h"
 #include "Manager/PlatformManager.h"
+#include "Network/NetworkManager.h"
 #include "Network/proto/BaseCommand.pb.h"
+#include "Platform/LoadingIndicator.h"
 #include "Scene/SelectCharacterScene.h"
 #include "Tests/Support/ErrandJourney.h"
 
@@ -142,6 +149,73 @@ TEST_P(OddCharacterLists, LeaveTheSelectionWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(, OddCharacterLists, testing::ValuesIn(ODDITIES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CutReply;
+
+class RepliesCutToTheEnvelope : public E, public testing::WithParamInterface<CutReply>
+{
+public:
+    // Each waits on the screen that its errand leads to, for what the reply holds.
+
+    void seeTheQuests()
+    {
+        constexpr int COMPLETED = 2;
+        waitFor<CDialogQuest>();
+        EXPECT_EQ(findAll<QuestTableCell>(findAll<QuestTable>().at(COMPLETED)).size(), 1u);
+    }
+
+    void meetTheMonster() { waitFor<EncounterPopup>(); }
+
+    void seeTheBag()
+    {
+        waitFor<CDialogMyInfo>();
+        support::expectBagOf(*this, server.character(HERO));
+    }
+};
+
+struct CutReply
+{
+    const char* name;
+    const char* request;
+    E::Errand errand;
+    void (RepliesCutToTheEnvelope::*expectArrival)();
+};
+
+TEST_P(RepliesCutToTheEnvelope, AskThePlayerToRetryAndThenArrive)
+{
+    addRichHero();
+    startPlaying();
+    // Only the reply that is cut would bring it.
+    server.editCharacter(HERO, [](auto& hero) { hero.quests.push_back({2, standin::QuestStage::Cleared}); });
+    server.alterEnvelope(
+        GetParam().request,
+        [](tarnwick::Command& envelope) {
+            for (const FieldDescriptor* field : fieldsSetIn(envelope)) {
+                if (field->is_extension())
+                    envelope.GetReflection()->ClearField(&envelope, field);
+            }
+        },
+        support::TestServer::ALWAYS);
+
+    (this->*GetParam().errand)();
+    waitFor<CDialogNetErrorWarning>(120);
+    EXPECT_FALSE(LoadingIndicator::isShowing());
+    server.behave();
+    press("bt_ret00.png");
+    waitUntil([] { return !network().hasOpenRequests(); }, "the request to be answered");
+    (this->*GetParam().expectArrival)();
+    settle();
+    EXPECT_FALSE(platformManager().isLoading());
+}
+
+constexpr CutReply CUT_REPLIES[] = {
+    {"Quests", "ReqMyQuest", &E::openQuests, &RepliesCutToTheEnvelope::seeTheQuests},
+    {"Monster", "ReqGetMonsterFromDungeonEnter", &E::enterTheDungeon, &RepliesCutToTheEnvelope::meetTheMonster},
+    {"Bag", "ReqMyInventoryItemList", &E::drinkAPotion, &RepliesCutToTheEnvelope::seeTheBag},
+};
+
+INSTANTIATE_TEST_SUITE_P(, RepliesCutToTheEnvelope, testing::ValuesIn(CUT_REPLIES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -130,6 +130,32 @@ protected:
         settle();
     }
 
+    /// Answers request 7 with each reply in turn, the connection being made anew after each; the sixth failure
+    /// reaches the player, and his Retry gets a sound reply through.
+    void expectSixBrokenExchanges(const std::vector<std::string>& replies)
+    {
+        ASSERT_EQ(replies.size(), 6u);
+        startConnected();
+        request(7);
+        for (std::size_t index = 0; index < replies.size(); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_THAT(takeFailureReports(), IsEmpty());
+            if (index > 0)
+                reconnect();
+            EXPECT_EQ(readRequest(), 7);
+            write(replies[index]);
+            settle();
+        }
+        EXPECT_THAT(takeFailureReports(), ElementsAre("broken: Software caused connection abort"));
+        EXPECT_THAT(m_delivered, IsEmpty());
+
+        network().enqueMessageToNetwork({.type = Message::Answer, .code = Message::Retry});
+        reconnect();
+        EXPECT_EQ(answer(SUCCESS), 7);
+        EXPECT_THAT(m_delivered, ElementsAre(SUCCESS));
+        expectNothingLeft();
+    }
+
     Poco::Net::ServerSocket m_listener;
     Poco::Net::StreamSocket m_peer;
     engine::Ptr<engine::Object> m_observer = engine::make<engine::Object>();
@@ -179,28 +205,20 @@ TEST_F(Connection, ARequestLostWithTheConnectionGoesOutOnceMoreBehindTheQueued)
 
 TEST_F(Connection, AnUnreadableReplyIsABrokenExchange)
 {
-    const std::string unreadable[] = {"\x00\x00"s,
-                                      "\xff\xff"s,
-                                      "\x00\x10"s + std::string(16, 'x'),
-                                      "\x00\x11"s + std::string(17, 'x'),
-                                      wire::encodeFrame("\xff\xff\xff", KEY).value(),
-                                      wire::encodeFrame("", "some other key!!").value()};
-    startConnected();
-    request(7);
-    for (const std::string& reply : unreadable) {
-        EXPECT_THAT(takeFailureReports(), IsEmpty());
-        if (&reply != unreadable)
-            reconnect();
-        EXPECT_EQ(readRequest(), 7);
-        write(reply);
-        settle();
-    }
-    EXPECT_THAT(takeFailureReports(), ElementsAre("broken: Software caused connection abort"));
+    expectSixBrokenExchanges({"\x00\x00"s, "\xff\xff"s, "\x00\x10"s + std::string(16, 'x'),
+                              "\x00\x11"s + std::string(17, 'x'), wire::encodeFrame("\xff\xff\xff", KEY).value(),
+                              wire::encodeFrame("", "some other key!!").value()});
+}
 
-    network().enqueMessageToNetwork({.type = Message::Answer, .code = Message::Retry});
-    reconnect();
-    EXPECT_EQ(answer(SUCCESS), 7);
-    EXPECT_THAT(m_delivered, ElementsAre(SUCCESS));
+TEST_F(Connection, AReplyCutDownToItsEnvelopeIsABrokenExchange)
+{
+    Command envelope;
+    const std::string empty = wire::encodeFrame(envelope.SerializePartialAsString(), KEY).value();
+    envelope.set_commandtype(Command::DATA);
+    envelope.set_email("a@b.cc");
+    envelope.set_session_key("key");
+    const std::string bare = wire::encodeFrame(envelope.SerializeAsString(), KEY).value();
+    expectSixBrokenExchanges({empty, bare, empty, bare, empty, bare});
 }
 
 TEST_F(Connection, AFailingRequestIsWrittenFiveTimesAndOnlyTheLastReplyDelivered)
