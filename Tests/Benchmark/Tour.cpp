@@ -61,6 +61,7 @@ void Tour::arriveInTheVillage()
     skipNews();
     pressStart();
     comeHome();
+    m_arrived = true;
 }
 
 void Tour::comeHome()
@@ -90,7 +91,14 @@ void Tour::atTheStorage(const Measure& measure)
 void Tour::atAFight(const Measure& measure)
 {
     using Reply = tarnwick::ResGetMonsterFromDungeonEnter;
-    server.alterReply<Reply>([](Reply& monster) { monster.set_hp(10'000); });
+    // It outlasts the measure, and strikes without harm, so that the hero can fight it again and again.
+    server.alterReply<Reply>([](Reply& monster) {
+        monster.set_hp(10'000);
+        monster.set_type1_power_min(0);
+        monster.set_type1_power_max(0);
+        monster.set_type2_power_min(0);
+        monster.set_type2_power_max(0);
+    });
     goToTheFields();
     setOutFor(FIELD_DUNGEON_1);
     walkToAMonster();

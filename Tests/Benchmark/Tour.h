@@ -16,6 +16,7 @@ public:
 
     using Journey::launch;
     void arriveInTheVillage();
+    bool hasArrived() const { return m_arrived; }
 
     void atTheStorage(const Measure& measure);
     void atAFight(const Measure& measure);
@@ -44,4 +45,5 @@ private:
     std::map<std::string, Milliseconds> m_openingTimes;
     engine::WeakPtr<engine::Node> m_frontScreen;
     std::chrono::steady_clock::time_point m_lastFrameEnd;
+    bool m_arrived = false;
 };

@@ -62,6 +62,12 @@ double peakResidentMegabytes()
     return kilobytes / 1024;
 }
 
+void launchUntimed(Tour& tour)
+{
+    tour.launch();
+    tour.arriveInTheVillage();
+}
+
 void launch(State& state, Tour& tour)
 {
     for ([[maybe_unused]] const auto iteration : state)
@@ -96,24 +102,39 @@ void huntRoundAfterRound(State& state, Tour& tour)
         throw std::runtime_error("nodes or textures pile up from round to round");
 }
 
-void add(const char* name, int iterations, const std::function<void(State&)>& run)
+benchmark::internal::Benchmark* add(const char* name, int iterations, const std::function<void(State&)>& run)
 {
-    benchmark::RegisterBenchmark(name, run)->Iterations(iterations)->Unit(benchmark::kMillisecond);
+    return benchmark::RegisterBenchmark(name, run)->Iterations(iterations)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+
     Tour tour;
-    add("Launch", 1, [&](State& state) { launch(state, tour); });
+    // Later stages play on in the village. If a filter leaves the launch out, the first of them launches, untimed.
+    const auto inTheVillage = [&](const std::function<void(State&)>& run) {
+        return [&tour, run](State& state) {
+            if (!tour.hasArrived())
+                launchUntimed(tour);
+            run(state);
+        };
+    };
+    // A sitting has one launch and one tour, however often the other stages are repeated.
+    add("Launch", 1, [&](State& state) { launch(state, tour); })->Repetitions(1);
     add("Floor", FRAMES, drawFloor);
-    add("Frame/village", FRAMES, [&](State& state) { makeFrames(state, tour); });
-    add("Frame/storage", FRAMES, [&](State& state) { tour.atTheStorage([&] { makeFrames(state, tour); }); });
-    add("Frame/fight", FRAMES, [&](State& state) { tour.atAFight([&] { makeFrames(state, tour); }); });
-    add("Frame/ranking", FRAMES, [&](State& state) { tour.atTheRanking([&] { makeFrames(state, tour); }); });
-    add("Tour", 1, [&](State& state) { visitEverything(state, tour); });
-    add("Round", ROUNDS, [&](State& state) { huntRoundAfterRound(state, tour); });
+    add("Frame/village", FRAMES, inTheVillage([&](State& state) { makeFrames(state, tour); }));
+    add("Frame/storage", FRAMES,
+        inTheVillage([&](State& state) { tour.atTheStorage([&] { makeFrames(state, tour); }); }));
+    add("Frame/fight", FRAMES, inTheVillage([&](State& state) { tour.atAFight([&] { makeFrames(state, tour); }); }));
+    add("Frame/ranking", FRAMES,
+        inTheVillage([&](State& state) { tour.atTheRanking([&] { makeFrames(state, tour); }); }));
+    add("Tour", 1, inTheVillage([&](State& state) { visitEverything(state, tour); }))->Repetitions(1);
+    add("Round", ROUNDS, inTheVillage([&](State& state) { huntRoundAfterRound(state, tour); }));
 
     try {
         benchmark::RunSpecifiedBenchmarks();
