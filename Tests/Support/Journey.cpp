@@ -92,8 +92,26 @@ void Journey::frame()
 {
     waitForNetwork();
     Player::frame();
+    expectSingleSpaces();
     waitForNetwork();
     clock.advance(std::chrono::round<Clock::Time::duration>(std::chrono::duration<double>(FRAME)));
+}
+
+void Journey::expectSingleSpaces()
+{
+    for (const engine::Label* label : findAll<engine::Label>()) {
+        const std::string& text = label->text();
+        if (text.find("  ") == std::string::npos || isPadding(text) || m_badlySpaced.contains(text))
+            continue;
+        m_badlySpaced.insert(text);
+        ADD_FAILURE() << '"' << text << "\" has two spaces in a row";
+    }
+}
+
+bool Journey::isPadding(const std::string& text)
+{
+    // The encounter's type caption, whose blanks keep the type's icon clear of it.
+    return text == fightText("STR_ATTRIBUTE");
 }
 
 void Journey::settle()

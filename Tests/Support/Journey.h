@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 namespace support {
 
@@ -120,11 +121,15 @@ protected:
 
 private:
     void waitForNetwork();
+    /// Fails once for each shown text that holds two blanks in a row, unless they are padding on purpose.
+    void expectSingleSpaces();
+    static bool isPadding(const std::string& text);
     void runInOwnProcess(std::size_t launch) const;
 
     TempFolder m_ownFolder;
     std::mt19937 m_dice;
     std::vector<std::string> m_sounds;
+    std::set<std::string> m_badlySpaced;
     bool m_launched = false;
 
 protected:

@@ -126,12 +126,9 @@ void CDialogFightWithPlayer::logBlow(const Side& attacker, EFFECT_TYPE hit, int 
 {
     const bool dealt = isUser(attacker);
     std::string message = blowOpening(hit, attacker.nickname);
-    if (showsNumber(hit)) {
-        // The player's own ending brings a blank with it, so only his plain blow gets a second one.
-        const char* gap = dealt && hit != EFFECT_NORMAL ? "" : " ";
+    if (showsNumber(hit))
         message +=
-            concat(' ', damage, gap, fightText(dealt ? "STR_DAMAGE_ATTACK_TARGET" : "STR_DAMAGE_UNDER_ATTACK_TARGET"));
-    }
+            concat(' ', damage, ' ', fightText(dealt ? "STR_DAMAGE_ATTACK_TARGET" : "STR_DAMAGE_UNDER_ATTACK_TARGET"));
     addDisplayMessage(message, dealt ? WHITE : FightLog::HURT);
 }
 
