@@ -204,8 +204,9 @@ TEST_P(RepliesCutToTheEnvelope, AskThePlayerToRetryAndThenArrive)
     server.behave();
     press("bt_ret00.png");
     waitUntil([] { return !network().hasOpenRequests(); }, "the request to be answered");
-    (this->*GetParam().expectArrival)();
+    // The handlers of the reply may send more.
     settle();
+    (this->*GetParam().expectArrival)();
     EXPECT_FALSE(platformManager().isLoading());
 }
 
